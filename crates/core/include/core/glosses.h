@@ -1,0 +1,45 @@
+// The headword dictionary: glosses.fst (headword -> record offset), the
+// part-of-speech names and the decompressed gloss records.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/error.h"
+#include "format/glosses_bin.h"
+#include "fst/fst.h"
+
+namespace qm {
+
+inline constexpr std::size_t SEARCH_LIMIT = 100;
+
+struct HeadwordRow {
+  std::string word;
+  std::uint64_t value = 0;
+  bool operator==(const HeadwordRow&) const = default;
+};
+
+class Glosses {
+ public:
+  // Both byte strings are borrowed and must outlive the Glosses.
+  static Result<Glosses> load(std::span<const std::uint8_t> fst_bytes,
+                              std::span<const std::uint8_t> bin_bytes);
+
+  std::optional<Entry> entry(std::string_view word) const;
+  std::vector<HeadwordRow> prefix_search(std::string_view query, std::size_t limit) const;
+
+  const fst::Fst& fst() const { return fst_; }
+  const std::vector<std::string>& pos_names() const { return pos_names_; }
+  std::span<const std::uint8_t> body() const { return body_; }
+
+ private:
+  fst::Fst fst_;
+  std::vector<std::string> pos_names_;
+  std::vector<std::uint8_t> body_;
+};
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+// glosses.bin: the part-of-speech table, the compressed body and the gloss
+// records inside it. Pure byte parsing: no I/O, nothing of FST maps.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/error.h"
+
+namespace qm {
+
+inline constexpr std::uint8_t GLOSSES_VERSION = 1;
+
+struct Sense {
+  std::string pos;
+  std::vector<std::string> meanings;
+  bool operator==(const Sense&) const = default;
+};
+
+// One headword's gloss record, decoded; may hold no sense.
+struct Entry {
+  std::vector<Sense> senses;
+  bool operator==(const Entry&) const = default;
+};
+
+struct GlossesHeader {
+  std::vector<std::string_view> pos_names;  // slices of the file
+  std::span<const std::uint8_t> compressed;
+  std::uint32_t plain_size = 0;
+};
+
+// Succeeds when offset + count (taken without wrap-around) is within the buffer;
+// else fails with "truncated header".
+Result<void> need(std::span<const std::uint8_t> buffer, std::uint32_t offset, std::uint32_t count);
+
+Result<GlossesHeader> parse_glosses_header(std::span<const std::uint8_t> bytes);
+
+// bytes runs from the record's first byte to the end of the body.
+Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
+                                 std::span<const std::string> pos_names);
+
+}  // namespace qm

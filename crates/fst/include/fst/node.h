@@ -1,0 +1,56 @@
+// One node of an FST map decoded on demand from the file bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "fst/fst.h"
+
+namespace qm::fst {
+
+inline constexpr std::uint32_t INDEX_THRESHOLD = 32;
+// Input bytes that Chained and Single nodes store as a code 1..63.
+inline constexpr std::string_view CODED_INPUTS =
+    "te/oasripcnw.hlm-du012g=:bf3y5&_4v9678k%?xCDASFIBEjPTzRNM+LOqHG";
+
+enum class NodeKind : std::uint8_t { Chained, Single, Multi, Leaf };
+
+struct Transition {
+  std::uint8_t input = 0;
+  std::uint64_t output = 0;
+  std::uint32_t target = 0;
+};
+
+struct Node {
+  std::uint64_t version = 0;
+  std::uint64_t final_output = 0;
+  Bytes data;  // file bytes 0..start inclusive; empty for the leaf
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  std::uint32_t ntrans = 0;
+  NodeKind kind = NodeKind::Leaf;
+  std::uint8_t state = 0;
+  std::uint8_t sizes = 0;
+  bool is_final = true;
+
+  // Nothing when the node is unreadable (corrupt bytes).
+  static std::optional<Node> decode(std::uint64_t version, std::uint32_t address, Bytes file);
+  std::optional<Transition> transition(std::uint32_t i) const;
+  std::optional<std::uint32_t> find_transition(std::uint8_t b) const;
+};
+
+// Borrowed view of an opened map together with its bytes.
+class FstView {
+ public:
+  explicit FstView(const Fst& fst) : fst_(&fst) {}
+  const Fst& fst() const { return *fst_; }
+  std::optional<Node> node(std::uint32_t address) const;
+  std::optional<Node> root() const;
+  std::optional<std::uint64_t> empty_key_output() const;
+  std::optional<std::uint64_t> get(std::string_view key) const;
+
+ private:
+  const Fst* fst_;
+};
+
+}  // namespace qm::fst

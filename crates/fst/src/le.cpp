@@ -1,0 +1,1 @@
+#include "fst/fst.h"
