@@ -40,7 +40,8 @@ layout::LeftPanes LayoutConfig::left_panes(ui::Rect area, bool has_inflections) 
   const u16 s = std::min(area.height, layout::SEARCH_BOX_HEIGHT);
   const u16 rows = static_cast<u16>(area.height - s);
   const u16 top = add(area.y, s);
-  layout::LeftPanes panes{.search = {area.x, area.y, area.width, s}, .matches = {}, .inflections = {}};
+  layout::LeftPanes panes{
+      .search = {area.x, area.y, area.width, s}, .matches = {}, .inflections = {}};
   if (!has_inflections) {
     panes.matches = {area.x, top, area.width, rows};
     return panes;
@@ -86,7 +87,8 @@ void LayoutConfig::drag(ui::Rect frame, bool has_inflections, layout::Divider di
   const u16 h = frame.height;
   const u16 top = add(frame.y, std::min(h, layout::SEARCH_BOX_HEIGHT));
   if (h < 4 || row < top) return;
-  matches_pct = layout::clamp_pct(share(add(static_cast<u16>(row - top), 1), static_cast<u16>(h - 3)));
+  const u16 n = add(static_cast<u16>(row - top), 1);
+  matches_pct = layout::clamp_pct(share(n, static_cast<u16>(h - layout::SEARCH_BOX_HEIGHT)));
   left_pct = layout::clamp_pct(left_pct);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ class LayoutFile : public testing::Test {
     root_ = tmpl;
     fs::create_directory(root_ / "exe");
     fs::create_directory(root_ / "home");
+    // Reachable for the unprivileged saves below.
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(root_ / "home", fs::perms::all);
     exe_ = (root_ / "exe" / "quillmoor.toml").string();
     home_ = home_layout_path_for((root_ / "home").c_str());
   }
@@ -86,7 +90,8 @@ TEST_F(LayoutFile, LoadPrefersTheFileBesideTheExecutable) {
 
 TEST_F(LayoutFile, ARejectedFileBesideTheExecutableGivesTheDefaults) {
   write(home_, "left_pct = 20\nmatches_pct = 30\n");
-  for (const char* text : {"left_pct = = 5\n", "left_pct = 50.0\n", "left_pct = 1\nleft_pct = 2\n"}) {
+  for (const char* text :
+       {"left_pct = = 5\n", "left_pct = 50.0\n", "left_pct = 1\nleft_pct = 2\n"}) {
     SCOPED_TRACE(text);
     write(exe_, text);
     EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{40, 60}));
@@ -158,28 +163,40 @@ TEST_F(LayoutFile, FailedWriteBesideTheExecutableFallsBackToHome) {
   EXPECT_EQ(read(home_), toml(44, 55));
 }
 
+// Runs the save as a user that file permissions apply to: in a child process
+// as the user nobody when this process is root, else right here. False when
+// that could not be done.
+bool save_unprivileged(const LayoutConfig& cfg, const std::string& exe, const std::string& home) {
+  if (::geteuid() != 0) {
+    save_layout_to(cfg, exe, home);
+    return true;
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    save_layout_to(cfg, exe, home);
+    ::_exit(0);
+  }
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(LayoutFile, ReadOnlyFileBesideTheExecutable) {
   write(exe_, "left_pct = 70\nmatches_pct = 20\n");
   fs::permissions(exe_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const int probe = ::open(exe_.c_str(), O_WRONLY);
-  if (probe >= 0) {
-    ::close(probe);
-    GTEST_SKIP() << "this user can write read-only files";
+  for (const std::uint16_t left : {30, 35}) {
+    if (!save_unprivileged(LayoutConfig{left, 40}, exe_, home_)) GTEST_SKIP() << "cannot drop root";
+    EXPECT_EQ(read(exe_), "left_pct = 70\nmatches_pct = 20\n");
+    EXPECT_EQ(read(home_), toml(left, 40));
+    EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{70, 20}));
   }
-  save_layout_to(LayoutConfig{30, 40}, exe_, home_);
-  EXPECT_EQ(read(exe_), "left_pct = 70\nmatches_pct = 20\n");
-  EXPECT_EQ(read(home_), toml(30, 40));
-  EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{70, 20}));
 }
 
 TEST_F(LayoutFile, UnwritableExecutableDirectory) {
-  fs::permissions(root_ / "exe", fs::perms::owner_read | fs::perms::owner_exec);
-  const int probe = ::open(exe_.c_str(), O_WRONLY | O_CREAT, 0666);
-  if (probe >= 0) {
-    ::close(probe);
-    GTEST_SKIP() << "this user can write into read-only directories";
-  }
-  save_layout_to(LayoutConfig{30, 40}, exe_, home_);
+  const auto no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(root_ / "exe", fs::perms::all & ~no_write);
+  if (!save_unprivileged(LayoutConfig{30, 40}, exe_, home_)) GTEST_SKIP() << "cannot drop root";
   EXPECT_FALSE(fs::exists(exe_));
   EXPECT_EQ(read(home_), toml(30, 40));
   EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{30, 40}));
