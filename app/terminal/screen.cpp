@@ -1,0 +1,71 @@
+#include "terminal/screen.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "terminal/encode.h"
+
+namespace qm::term {
+
+Result<Terminal> Terminal::create(ByteSink& sink, SizeSource size) {
+  auto current = size();
+  if (!current) return std::unexpected(std::move(current.error()));
+  return Terminal(sink, std::move(size), *current);
+}
+
+Terminal::Terminal(ByteSink& sink, SizeSource size_source, Size size)
+    : sink_(&sink), size_source_(std::move(size_source)), size_(size) {
+  for (auto& b : buffers_) b.resize(area());
+}
+
+Terminal::Terminal(Terminal&& other) noexcept
+    : sink_(other.sink_),
+      size_source_(std::move(other.size_source_)),
+      size_(other.size_),
+      buffers_(std::move(other.buffers_)),
+      current_(other.current_),
+      cursor_hidden_(std::exchange(other.cursor_hidden_, false)) {}
+
+Terminal::~Terminal() {
+  if (!cursor_hidden_) return;
+  if (auto shown = show_cursor(); !shown) {
+    const std::string text = "Failed to show the cursor: " + shown.error().message() + "\n";
+    std::fputs(text.c_str(), stderr);
+  }
+}
+
+Result<void> Terminal::draw(const std::function<void(ui::Frame&)>& render) {
+  auto size = size_source_();
+  if (!size) return std::unexpected(std::move(size.error()));
+  if (*size != size_) {
+    size_ = *size;
+    for (auto& b : buffers_) b.resize(area());
+    if (auto r = sink_->write("\x1b[2J"); !r) return r;
+    if (auto r = sink_->flush(); !r) return r;
+  }
+
+  ui::Buffer& next = buffers_[current_];
+  ui::Frame frame{next};
+  render(frame);
+
+  std::string out;
+  write_diff(buffers_[1 - current_], next, out);
+  out += "\x1b[0m";
+  if (auto r = sink_->write(out); !r) return r;
+  if (auto r = sink_->write("\x1b[?25l"); !r) return r;
+  cursor_hidden_ = true;
+
+  current_ = 1 - current_;
+  buffers_[current_].reset();
+  return sink_->flush();
+}
+
+Result<void> Terminal::show_cursor() {
+  if (auto r = sink_->write("\x1b[?25h"); !r) return r;
+  if (auto r = sink_->flush(); !r) return r;
+  cursor_hidden_ = false;
+  return {};
+}
+
+}  // namespace qm::term
