@@ -103,6 +103,12 @@ std::vector<std::uint8_t> build_fst(const std::vector<std::pair<std::string, std
   return builder.finish();
 }
 
+template <typename T>
+T or_throw(Result<T> r) {
+  if (!r) throw std::runtime_error(r.error().report());
+  return std::move(*r);
+}
+
 }  // namespace
 
 Data generate(const Options& options) {
@@ -139,11 +145,11 @@ Data generate(const Options& options) {
         senses.push_back(std::move(sense));
       }
     }
-    gloss_keys.emplace_back(hw[i], append_gloss_record(body, senses));
+    gloss_keys.emplace_back(hw[i], or_throw(append_gloss_record(body, senses)));
   }
   data.body_size = body.size();
   data.files.glosses_fst = build_fst(gloss_keys);
-  data.files.glosses_bin = write_glosses_bin(pos, body, options.zstd_level);
+  data.files.glosses_bin = or_throw(write_glosses_bin(pos, body, options.zstd_level));
   gloss_keys = {};
   body = {};
 
@@ -187,7 +193,7 @@ Data generate(const Options& options) {
   data.form_count = form_keys.size();
   data.multi_count = multi.size();
   data.files.inflections_fst = build_fst(form_keys);
-  data.files.multi_bin = write_multi_bin(multi);
+  data.files.multi_bin = or_throw(write_multi_bin(multi));
   return data;
 }
 

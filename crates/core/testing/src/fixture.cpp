@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "format/multi_bin.h"
 #include "format/writers.h"
 #include "fst/builder.h"
 
@@ -17,6 +18,12 @@ std::vector<std::uint8_t> build_fst(const std::vector<std::pair<std::string, std
     if (auto ok = builder.insert(key, value); !ok) throw std::invalid_argument(ok.error());
   }
   return builder.finish();
+}
+
+template <typename T>
+T or_throw(Result<T> r) {
+  if (!r) throw std::invalid_argument(r.error().report());
+  return std::move(*r);
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ DatasetBuilder& DatasetBuilder::headword(std::string word, std::vector<SenseSpec
   std::vector<StoredSense> stored;
   for (auto& s : senses) stored.push_back(StoredSense{pos_index(s.pos), std::move(s.meanings)});
   std::vector<std::uint8_t> record;
-  append_gloss_record(record, stored);
+  or_throw(append_gloss_record(record, stored));
   return raw_headword(std::move(word), std::move(record));
 }
 
@@ -89,7 +96,7 @@ DataFiles DatasetBuilder::files() const {
     gloss_keys.emplace_back(word, value);
   }
   out.glosses_fst = build_fst(gloss_keys);
-  out.glosses_bin = write_glosses_bin(pos_names_, body, 3);
+  out.glosses_bin = or_throw(write_glosses_bin(pos_names_, body, 3));
 
   auto multi = multi_entries_;
   std::vector<std::pair<std::string, std::uint64_t>> form_keys;
@@ -108,7 +115,7 @@ DataFiles DatasetBuilder::files() const {
     }
   }
   out.inflections_fst = build_fst(form_keys);
-  out.multi_bin = write_multi_bin(multi);
+  out.multi_bin = or_throw(write_multi_bin(multi));
   return out;
 }
 
