@@ -15,7 +15,11 @@ using testing::DatasetBuilder;
 using Bytes = std::vector<std::uint8_t>;
 using Chain = std::vector<std::string>;
 
-Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+// Every byte of a literal, embedded zeros included.
+template <std::size_t N>
+Bytes bytes(const char (&s)[N]) {
+  return Bytes(s, s + N - 1);
+}
 
 void put_u32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -47,7 +51,7 @@ TEST(GlossesLoadTest, ErrorChains) {
   Bytes cut_body = bin_with_body(body);
   cut_body.pop_back();
   Bytes garbage_frame = bytes("QMRB\x01\x00");
-  garbage_frame.insert(garbage_frame.end(), {4, 0, 0, 0, 4, 0, 0, 0, 'j', 'u', 'n', 'k'});
+  garbage_frame.insert(garbage_frame.end(), {4, 0, 0, 0, 12, 0, 0, 0, 'n', 'o', 't', ' ', 'a', ' ', 'z', 's', 't', 'd', '!', '!'});
 
   const std::string H = "parsing glosses.bin header";
   const std::string D = "decompressing glosses.bin";

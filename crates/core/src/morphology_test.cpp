@@ -17,7 +17,11 @@ using Bytes = std::vector<std::uint8_t>;
 using Chain = std::vector<std::string>;
 using Words = std::vector<std::string_view>;
 
-Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+// Every byte of a literal, embedded zeros included.
+template <std::size_t N>
+Bytes bytes(const char (&s)[N]) {
+  return Bytes(s, s + N - 1);
+}
 
 Bytes multi_header(std::uint32_t entries) {
   Bytes b = bytes("QMRM\x01");
