@@ -55,6 +55,29 @@ TEST(LayoutParse, RejectsTextWithNulOrBadUtf8) {
   EXPECT_EQ(LayoutConfig::parse("left_pct = 70\n# \xff\n"), (LayoutConfig{40, 60}));
 }
 
+// Found by fuzzing: toml++ 3.3's test for non-ASCII whitespace reaches an
+// unreachable branch for most code points from U+00A1 to U+FEFE (the shared
+// library's build happens to answer "not whitespace"). These are the places
+// where the reader asks it; the results must stay the TOML ones.
+TEST(LayoutParse, NonAsciiWhereTheReaderLooksForWhitespace) {
+  struct Case {
+    const char* text;
+    LayoutConfig want;
+  };
+  const Case cases[] = {
+      {"\xef\xb8\xbfleft_pct = 70\n", {40, 60}},  // U+FE3F before a key
+      {"left_pct = 70\xc3\xa4\n", {40, 60}},
+      {"left_pct = 70 \xe3\x80\x80\n", {40, 60}},  // ideographic space
+      {"d = 1979-05-27\xc3\xa4\nleft_pct = 70\n", {40, 60}},
+      {"s = \"\"\"a\\\n  \xc3\xa4\xef\xb8\xbf\"\"\"\nleft_pct = 70\n", {70, 60}},
+      {"# p\xc3\xa4iv\xc3\xa4\nleft_pct = 70 # \xd0\x96\n", {70, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LayoutConfig::parse(c.text), c.want);
+  }
+}
+
 TEST(LayoutToToml, WritesTheClampedValues) {
   EXPECT_EQ(LayoutConfig{}.to_toml(),
             "# quillmoor layout, written automatically. Safe to delete.\n"

@@ -1,0 +1,40 @@
+// Reads arbitrary bytes as inflections-multi.bin and every entry it lists,
+// then reads entries of the raw bytes at offsets taken from the input itself
+// (unchecked offsets must fail, never read out of bounds).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "format/multi_bin.h"
+
+namespace {
+
+constexpr std::size_t MAX_ENTRIES = 4096;
+
+std::uint32_t u32_at(std::span<const std::uint8_t> b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4 && at + i < b.size(); ++i) v |= std::uint32_t{b[at + i]} << (8 * i);
+  return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  if (const auto index = qm::parse_multi_header(bytes)) {
+    const auto count = static_cast<std::uint32_t>(std::min(index->offsets.size(), MAX_ENTRIES));
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (!qm::multi_entry_ids(index->body, index->offsets, i)) __builtin_trap();  // checked offsets
+    }
+    const auto past = static_cast<std::uint32_t>(index->offsets.size());
+    if (qm::multi_entry_ids(index->body, index->offsets, past)) __builtin_trap();
+  }
+
+  const auto len = static_cast<std::uint32_t>(size);
+  const std::vector<std::uint32_t> offsets{0, u32_at(bytes, 0), u32_at(bytes, 4), len - 1, len,
+                                           0xFFFFFFFFu};
+  for (std::uint32_t i = 0; i <= offsets.size(); ++i) (void)qm::multi_entry_ids(bytes, offsets, i);
+  return 0;
+}
