@@ -1,5 +1,6 @@
 #include "format/writers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -48,7 +49,10 @@ Result<std::uint32_t> append_gloss_record(std::vector<std::uint8_t>& body,
   const std::uint64_t offset = body.size();
   if (offset + size > U32_MAX) return fail("gloss record: body would exceed 4294967295 bytes");
 
-  body.reserve(body.size() + size);
+  // Grow geometrically: records are appended one by one to one large body.
+  if (body.capacity() < body.size() + size) {
+    body.reserve(std::max<std::size_t>(body.size() + size, 2 * body.capacity()));
+  }
   body.push_back(static_cast<std::uint8_t>(senses.size()));
   for (const StoredSense& sense : senses) {
     body.push_back(sense.pos_idx);
