@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/expand.h"
-#include "core/text.h"
+#include "core/unicode.h"
 #include "window.h"
 
 namespace qm {
@@ -37,7 +37,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
     const detail::WindowKeys keys = words.keys(dict, d);
     for (std::size_t w = widest; w >= 1; --w) {
       words.phrase(phrase, d, w);
-      if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
+      if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) {
         advance = w;
         break;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/expand.h"
-#include "core/text.h"
+#include "core/unicode.h"
 #include "window.h"
 
 namespace qm {
@@ -25,7 +25,7 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
     const detail::WindowKeys keys = words.keys(dict, a);
     for (std::size_t w = keys.possible; w >= 1 && !linked; --w) {
       words.phrase(phrase, a, w);
-      if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
+      if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;
       auto r = first_with_entry(keys.resolve(dict, phrase, w));
       if (!r) continue;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/expand.h"
-#include "core/text.h"
+#include "core/unicode.h"
 #include "window.h"
 
 namespace qm {
@@ -27,11 +27,11 @@ std::vector<Token> tokens(std::string_view text) {
     bool white = false;
     std::size_t length = 1;
     if (b < 0x80) {
-      white = is_white_space(b);
+      white = unicode::is_white_space(b);
     } else {
-      const Decoded d = decode_utf8(text, i);
-      white = is_white_space(d.scalar);
-      length = d.length;
+      const unicode::Scalar d = unicode::decode(text, i);
+      white = unicode::is_white_space(d.value);
+      length = d.size;
     }
     if (white && open) {
       out.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i), text.substr(start, i - start)});

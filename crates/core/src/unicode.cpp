@@ -48,6 +48,12 @@ std::size_t count_scalars(std::string_view text) {
   return n;
 }
 
+bool has_at_least_scalars(std::string_view text, std::size_t n) {
+  std::size_t at = 0;
+  for (; n > 0 && at < text.size(); --n) at += decode(text, at).size;
+  return n == 0;
+}
+
 std::size_t prefix_size(std::string_view text, std::size_t n) {
   std::size_t at = 0;
   for (; n > 0 && at < text.size(); --n) at += decode(text, at).size;

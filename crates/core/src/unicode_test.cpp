@@ -53,3 +53,17 @@ TEST(Unicode, WhiteSpacePrefix) {
 
 }  // namespace
 }  // namespace qm::unicode
+
+namespace qm::unicode {
+namespace {
+
+TEST(Unicode, CountsScalarValuesUpToALimit) {
+  EXPECT_EQ(count_scalars(""), 0u);
+  EXPECT_EQ(count_scalars("\xC3\xA4\xF0\x9F\x98\x80i\xCC\x87"), 4u);
+  EXPECT_TRUE(has_at_least_scalars("i\xCC\x87", 2));
+  EXPECT_FALSE(has_at_least_scalars("\xC3\xA4", 2));
+  EXPECT_TRUE(has_at_least_scalars("", 0));
+}
+
+}  // namespace
+}  // namespace qm::unicode

@@ -38,6 +38,9 @@ Scalar decode(std::string_view text, std::size_t at);
 // Number of scalar values in the text.
 std::size_t count_scalars(std::string_view text);
 
+// True when the text holds at least n scalar values; stops counting at n.
+bool has_at_least_scalars(std::string_view text, std::size_t n);
+
 // Byte length of the text's first n scalar values (the whole text when it
 // holds fewer).
 std::size_t prefix_size(std::string_view text, std::size_t n);
