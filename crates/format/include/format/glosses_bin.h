@@ -38,8 +38,12 @@ Result<void> need(std::span<const std::uint8_t> buffer, std::uint32_t offset, st
 
 Result<GlossesHeader> parse_glosses_header(std::span<const std::uint8_t> bytes);
 
-// bytes runs from the record's first byte to the end of the body.
+// bytes runs from the record's first byte to the end of the body. Each
+// Sense.pos is an owned copy of the name at the sense's index.
 Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
                                  std::span<const std::string> pos_names);
+// The same with the names as slices, e.g. GlossesHeader::pos_names.
+Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
+                                 std::span<const std::string_view> pos_names);
 
 }  // namespace qm
