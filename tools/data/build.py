@@ -32,6 +32,7 @@ PACKAGES = ["dict-freedict-fin-eng", "dict-freedict-eng-fin", "voikko-fi", "libv
 SAMPLE_SIZE = 10_000
 SAMPLE_SEED = 20221207
 MAX_PROCESSES = 8
+MIN_CONFIRMED = 0.999
 
 
 def load_entries(dictd_dir=DICTD):
@@ -181,6 +182,15 @@ def main():
     share = ok / len(sample) if sample else 1.0
     print(f"generated: {pairs} (form, headword) pairs for {with_forms} headwords; by method {methods}", flush=True)
     print(f"sample: {ok} of {len(sample)} forms confirmed by libvoikko ({100 * share:.2f}%)", flush=True)
+    by_method = {}
+    for (_, _, check), r in zip(sample, results):
+        got = by_method.setdefault(check[0], [0, 0])
+        got[0] += r
+        got[1] += 1
+    print("  by method: " + ", ".join(f"{k} {v[0]}/{v[1]}" for k, v in sorted(by_method.items())), flush=True)
+    with open(os.path.join(args.build_dir, "sample.tsv"), "w", encoding="utf-8", newline="\n") as f:
+        for (form, hw, check), r in zip(sample, results):
+            f.write(f"{form}\t{hw}\t{check[0]}\t{'ok' if r else 'not confirmed'}\n")
     bad = [f"{f} <- {h}" for (f, h, _), r in zip(sample, results) if not r]
     if bad:
         print("  not confirmed, first ones: " + "; ".join(bad[:10]), flush=True)
@@ -196,11 +206,15 @@ def main():
         "walks_too_long": failures,
         "sample_size": len(sample),
         "sample_confirmed": ok,
+        "sample_by_method": by_method,
         "packages": package_versions(),
         "seconds": round(time.time() - t0, 1),
     })
     with open(os.path.join(args.build_dir, "stats.json"), "w", encoding="utf-8") as f:
         json.dump(stats, f, ensure_ascii=False, indent=1, sort_keys=True)
+    if share < MIN_CONFIRMED:
+        print(f"error: fewer than {100 * MIN_CONFIRMED:.1f}% of the sample confirmed", file=sys.stderr)
+        return 1
     return 0
 
 

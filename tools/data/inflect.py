@@ -35,6 +35,9 @@ MOR_PATH = "/usr/lib/voikko/5/mor-standard/mor.vfst"
 _BLOCKED_FAMILIES = ("[B", "[L", "[X", "[D", "[R", "[F", "[I")
 UNTAGGED_CLITICS = ("han", "hän", "pa", "pä", "pas", "päs", "s")
 
+# Word classes that decline: nouns, adjectives, names, numerals, pronouns.
+NOMINAL_CLASSES = {"[Ln]", "[Lnl]", "[Ll]", "[Lee]", "[Lem]", "[Lep]", "[Les]", "[Lu]", "[Lr]", "[La]"}
+
 _transducer = None
 _voikko = None
 
@@ -192,7 +195,7 @@ def word_forms(word):
             cut = tokens.index("[Tn4]", len(prefix))
             return generate(tokens[:cut + 1]), base
         # Plural-only noun: a nominative plural and nothing more.
-        if tags == ["[Sn]", "[Nm]"] and tokens[0] in ("[Ln]", "[Lep]", "[Lem]", "[Les]", "[Lee]", "[Lnl]"):
+        if tags == ["[Sn]", "[Nm]"] and word_class(tokens) in ("[Ln]", "[Lep]", "[Lem]", "[Les]", "[Lee]", "[Lnl]"):
             return generate(prefix, plural_only=True), base
     return None
 
@@ -249,15 +252,30 @@ def _agreeing_table(word):
             continue
         prefix, rest = _cut_after_last_base(tokens)
         tags = [t for t in rest if t.startswith("[")]
-        if tags in (["[Sn]", "[Ny]"], ["[Sn]", "[Nm]"]) and tokens[0] != "[Lr]":
+        if tags in (["[Sn]", "[Ny]"], ["[Sn]", "[Nm]"]) and word_class(tokens) != "[Lr]":
             table = _by_signature(generate(prefix))
             return {sig: [restore_case(w, word) for w in ws] for sig, ws in table.items()}, base
     return None
 
 
+def word_class(tokens):
+    """The class of an analysis: its last class tag (a derivation changes it)."""
+    return next((t for t in reversed(tokens) if t.startswith("[L")), None)
+
+
+def _is_verb(word):
+    """Whether voikko reads word as a verb form and as nothing else."""
+    classes = {word_class(tokenize(o)) for _, o in analyse(word) if o}
+    return "[Lt]" in classes and not classes & NOMINAL_CLASSES
+
+
 def multiword_forms(words):
     """Forms of a multiword headword and, per word position, the base form a
     re-analysis of a changed word must give."""
+    # A verb anywhere makes a verb phrase ("antaa palaa", "antaa potkut"),
+    # which inflects through its verb, not its last word.
+    if any(_is_verb(w) for w in words):
+        return None
     got = word_forms(words[-1])
     if got is None:
         return None
@@ -323,9 +341,13 @@ def headword_forms(headword, known):
         return set(), None
     # A compound voikko does not know: the longest last part that is a
     # headword voikko inflects, after a first part of three or more letters.
-    for cut in range(3, len(headword) - 3):
+    # Finnish inflection follows the end of the word, but a short last part
+    # can be a chance likeness (šifonki is no onki), so it must have five
+    # letters or more, or three after a hyphen.
+    for cut in range(3, len(headword) - 2):
         tail = headword[cut:]
-        if not tail[0].isalpha() or not known(tail):
+        shortest = 3 if headword[cut - 1] == "-" else 5
+        if len(tail) < shortest or not tail[0].isalpha() or not known(tail):
             continue
         got = word_forms(tail)
         if got is None or got[1] != tail:
