@@ -135,7 +135,7 @@ def main():
         if cw in cleaned:
             for p, ms in kept:
                 for m in ms:
-                    glosses._add_meaning(cleaned[cw], p, m)
+                    glosses.add_meaning(cleaned[cw], p, m)
         else:
             cleaned[cw] = kept
     entries, _ = glosses.finish(cleaned)

@@ -51,7 +51,7 @@ def pos_name(label):
         raise ValueError(f"unknown part of speech <{label}>") from None
 
 
-def _add_meaning(senses, pos, meaning):
+def add_meaning(senses, pos, meaning):
     """Adds meaning to the sense of pos (made when missing), unless that
     sense already has it; returns whether it was added."""
     for name, meanings in senses:
@@ -72,7 +72,7 @@ def fin_eng_entries(blocks):
         senses = entries.setdefault(b.headword, [])
         for s in b.senses:
             if s.text:
-                _add_meaning(senses, pos, s.text)
+                add_meaning(senses, pos, s.text)
         if not any(name == pos for name, _ in senses):
             # A block without a sense line still names its part of speech.
             senses.append((pos, []))
@@ -101,7 +101,7 @@ def inverted_entries(blocks):
         pos = pos_name(b.pos)
         for s in b.senses:
             for word in finnish_words(s.text):
-                _add_meaning(entries.setdefault(word, []), pos, b.headword)
+                add_meaning(entries.setdefault(word, []), pos, b.headword)
     return entries
 
 
@@ -126,7 +126,7 @@ def merge(primary, extra):
             for meaning in meanings:
                 if meaning.casefold() in have:
                     continue
-                _add_meaning(target, pos, meaning)
+                add_meaning(target, pos, meaning)
                 have.add(meaning.casefold())
     return merged
 

@@ -106,51 +106,18 @@ class Transducer:
         self._cache[cell] = result
         return result
 
-    def analyse(self, word):
-        """Every analysis of a lower-case word, as FSTOUTPUT strings."""
-        results = []
-        syms, nflag, flags = self.symbols, self.first_ordinary, self.flags
-
-        def walk(cell, pos, out, state, depth):
-            if depth > 300:
-                return
-            items, final = self.transitions(cell)
-            if final and pos == len(word):
-                results.append("".join(out))
-            for i, o, t in items:
-                nstate, npos = state, pos
-                if 0 < i < nflag:
-                    nstate = apply_flag(flags[i], state)
-                    if nstate is None:
-                        continue
-                elif i != 0:
-                    if pos >= len(word) or syms[i] != word[pos]:
-                        continue
-                    npos = pos + 1
-                out.append(syms[o] if o >= nflag else "")
-                walk(t, npos, out, nstate, depth + 1)
-                out.pop()
-
-        walk(0, 0, [], (), 0)
-        return results
-
-    def generate(self, prefix, blocked, allowed=None, max_len=80, max_steps=2_000_000):
+    def generate(self, prefix, blocked, max_len=80, max_steps=2_000_000):
         """The surface words whose analysis begins with the output symbols
-        prefix and continues with no symbol for which blocked(symbol) holds
-        (and, when allowed is given, only with symbols it admits). Gives a dict
-        word -> set of tag tuples (the tags after the prefix)."""
+        prefix and continues with no symbol for which blocked(symbol) holds.
+        Gives a dict word -> set of tag tuples (the tags after the prefix).
+        Raises RuntimeError when the walk takes more than max_steps steps."""
         syms, nflag, flags = self.symbols, self.first_ordinary, self.flags
         want = [self.symbol_id.get(s, -1) for s in prefix]
         if -1 in want:
             return {}
         plen = len(want)
         out = {}
-        blocked_ids = set()
-        ok_ids = set()
-        for k in range(nflag, len(syms)):
-            s = syms[k]
-            if blocked(s) or (allowed is not None and not allowed(s)):
-                blocked_ids.add(k)
+        blocked_ids = {k for k in range(nflag, len(syms)) if blocked(syms[k])}
         steps = [0]
         chars = []
         tags = []
