@@ -7,3 +7,5 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 bash tools/data/build.sh --limit "${1:-300}" --out "$tmp/data" --work "$tmp/work"
 build/tools/data/build_data --verify "$tmp/data" --tables "$tmp/work"
+cmake --build build -j 8 --target load_data
+build/tools/data/load_data "$tmp/data"
