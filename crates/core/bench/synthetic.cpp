@@ -125,6 +125,7 @@ Data generate(const Options& options) {
   while (rich.size() < std::min(options.rich_entries, hw.size())) rich.insert(rng.below(hw.size()));
 
   std::vector<std::uint8_t> body;
+  std::vector<std::uint8_t> record;
   std::vector<std::pair<std::string, std::uint64_t>> gloss_keys;
   gloss_keys.reserve(hw.size());
   for (std::size_t i = 0; i < hw.size(); ++i) {
@@ -145,7 +146,12 @@ Data generate(const Options& options) {
         senses.push_back(std::move(sense));
       }
     }
-    gloss_keys.emplace_back(hw[i], or_throw(append_gloss_record(body, senses)));
+    // Written on its own first: appending to the whole body reserves exactly
+    // and would copy the body for every record.
+    record.clear();
+    or_throw(append_gloss_record(record, senses));
+    gloss_keys.emplace_back(hw[i], body.size());
+    body.insert(body.end(), record.begin(), record.end());
   }
   data.body_size = body.size();
   data.files.glosses_fst = build_fst(gloss_keys);

@@ -92,14 +92,17 @@ TEST(GlossesLoadTest, KeepsNamesAndBodyAndIgnoresTrailingBytes) {
   const std::vector<std::string> names = {"noun", ""};
   Bytes bin = *write_glosses_bin(names, body, 1);
   bin.push_back(0xFF);
-  auto g = Glosses::load(valid_fst(), bin);
+  const Bytes fst = valid_fst();
+  auto g = Glosses::load(fst, bin);
   ASSERT_TRUE(g) << g.error().report();
   EXPECT_EQ(g->pos_names(), names);
   EXPECT_EQ(Bytes(g->body().begin(), g->body().end()), body);
 }
 
 TEST(GlossesLoadTest, EmptyBody) {
-  auto g = Glosses::load(valid_fst(), bin_with_body({}));
+  const Bytes fst = valid_fst();
+  const Bytes bin = bin_with_body({});
+  auto g = Glosses::load(fst, bin);
   ASSERT_TRUE(g) << g.error().report();
   EXPECT_TRUE(g->body().empty());
   EXPECT_EQ(g->entry("talo"), std::nullopt);  // offset 0 == body length: "empty buffer"

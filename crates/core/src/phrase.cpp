@@ -1,13 +1,10 @@
 // Words, lookup phrases and the resolution of a phrase into entries.
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
-#include <unicode/stringpiece.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "core/expand.h"
 #include "core/text.h"
+#include "window.h"
 
 namespace qm {
 
@@ -16,29 +13,6 @@ namespace {
 bool is_punctuation(char c) {
   return std::find(std::begin(PUNCTUATION), std::end(PUNCTUATION),
                    static_cast<char32_t>(static_cast<unsigned char>(c))) != std::end(PUNCTUATION);
-}
-
-bool is_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Unicode's default full lower-case mapping, with Final_Sigma and no language
-// tailoring: the root locale is named explicitly, so the process locale never
-// takes part.
-void append_lower(std::string& out, std::string_view word) {
-  if (is_ascii(word)) {
-    for (char c : word) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
-    return;
-  }
-  const std::size_t before = out.size();
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())),
-                            sink, nullptr, status);
-  if (U_FAILURE(status)) {
-    out.resize(before);
-    out.append(word);
-  }
 }
 
 }  // namespace
@@ -94,7 +68,7 @@ void phrase_into(std::string& out, std::span<const std::string_view> words) {
     if (i == 0) word.remove_prefix(leading_punctuation(word));
     if (i == n - 1) word.remove_suffix(trailing_punctuation(word));
     if (i > 0) out.push_back(' ');
-    append_lower(out, word);
+    detail::append_lower(out, word);
   }
 }
 
@@ -105,13 +79,7 @@ std::string phrase_of(std::span<const std::string_view> words) {
 }
 
 std::vector<Resolution> resolve(const Dictionary& dict, std::string_view word) {
-  std::vector<Resolution> results;
-  if (auto direct = dict.glosses.entry(word)) results.push_back({std::nullopt, std::move(*direct)});
-  for (const std::string_view base : dict.morphology.bases_of(word)) {
-    if (base == word) continue;
-    if (auto entry = dict.glosses.entry(base)) results.push_back({std::string(base), std::move(*entry)});
-  }
-  return results;
+  return detail::resolve_values(dict, word, dict.glosses.fst().get(word), dict.morphology.fst().get(word));
 }
 
 std::optional<Resolution> first_with_entry(std::vector<Resolution> results) {

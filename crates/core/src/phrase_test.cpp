@@ -7,6 +7,7 @@
 
 #include "core/expand.h"
 #include "core/testing/fixture.h"
+#include "window.h"
 
 namespace qm {
 namespace {
@@ -87,6 +88,23 @@ TEST(PhraseOfTest, IgnoresTheProcessLocale) {
   std::setlocale(LC_ALL, before.c_str());
   EXPECT_EQ(lower_i, "i");
   EXPECT_EQ(lower_dotted, "i\u0307stanbul");
+}
+
+// The window scans put phrases together from pieces lower-cased once per word.
+TEST(PhraseOfTest, WindowPiecesMakeTheSamePhrases) {
+  for (const char* text : {"(Iso talo), [KOIRA] ... ( x ) \u039F\u03A3. \"\u03A3\" İ. a,b, (c",
+                           "\u00C4ITI! (\u00C4) .,;:!?\"'()[] \u03A3\u0391 \u0130\u0130 ' '"}) {
+    std::vector<std::string_view> words;
+    for (const Token& t : tokens(text)) words.push_back(t.text);
+    const detail::WindowWords pieces(words);
+    std::string got;
+    for (std::size_t a = 0; a < words.size(); ++a) {
+      for (std::size_t w = 1; a + w <= words.size(); ++w) {
+        pieces.phrase(got, a, w);
+        EXPECT_EQ(got, phrase_of(std::span(words).subspan(a, w))) << text << " " << a << " " << w;
+      }
+    }
+  }
 }
 
 // koira and koiran are headwords; koiran is stored with the bases koira and koiran.
