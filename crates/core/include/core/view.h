@@ -56,9 +56,11 @@ inline constexpr ui::Style INFLECTION_ARROW_STYLE = ui::fg(ui::Color::DarkGray);
 inline constexpr ui::Color BASE_WORD_COLOR = ui::Color::Cyan;
 inline constexpr std::string_view INFLECTION_ARROW = "  ~> ";
 inline constexpr std::string_view HIGHLIGHT_SYMBOL = "> ";
-inline constexpr std::string_view SEARCH_PROMPT = "> ";
-// Rows of the search box over the full-screen entry.
-inline constexpr std::uint16_t FULLSCREEN_SEARCH_ROWS = 3;
+// The search box's one line; "{}" is the query.
+inline constexpr std::string_view SEARCH_PROMPT = "> {}";
+// The full-screen split: exactly this many rows for the search box at the
+// top, the rest (possibly none) for the entry pane.
+inline constexpr std::uint16_t FULLSCREEN_SPLIT = 3;
 
 // HEADER_TITLES with the two key counts filled in.
 std::array<std::string, 4> header_titles(std::uint64_t glosses_keys, std::uint64_t inflections_keys);

@@ -15,13 +15,13 @@ namespace qm::view {
 namespace {
 
 // The pattern with each "{}" replaced by the next value, in order.
-std::string fill(std::string_view pattern, std::initializer_list<std::uint64_t> values) {
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
   auto value = values.begin();
   while (true) {
     const std::size_t hole = pattern.find("{}");
     if (hole == std::string_view::npos || value == values.end()) break;
-    out.append(pattern.substr(0, hole)).append(std::to_string(*value++));
+    out.append(pattern.substr(0, hole)).append(*value++);
     pattern.remove_prefix(hole + 2);
   }
   out.append(pattern);
@@ -41,10 +41,12 @@ ui::Style list_highlight(bool focused) { return focused ? ui::modifier(ui::Modif
 }  // namespace
 
 std::array<std::string, 4> header_titles(std::uint64_t glosses_keys, std::uint64_t inflections_keys) {
+  const std::string g = std::to_string(glosses_keys);
+  const std::string i = std::to_string(inflections_keys);
   return {
-      fill(HEADER_TITLES[0], {glosses_keys, inflections_keys}),
-      fill(HEADER_TITLES[1], {glosses_keys, inflections_keys}),
-      fill(HEADER_TITLES[2], {glosses_keys}),
+      fill(HEADER_TITLES[0], {g, i}),
+      fill(HEADER_TITLES[1], {g, i}),
+      fill(HEADER_TITLES[2], {g}),
       std::string(HEADER_TITLES[3]),
   };
 }
@@ -53,7 +55,7 @@ void draw_search(ui::Frame& frame, const App& app, ui::Rect rect, std::span<cons
   const ui::Style style = app.no_match ? ui::fg(NO_MATCH_COLOR) : ui::Style{};
   const ui::Block block{ui::Line::raw(std::string(pick_title(header_titles, rect.width)), style), style};
   ui::render_block(frame.buffer, rect, block);
-  const ui::Line prompt = ui::Line::raw(std::string(SEARCH_PROMPT) + app.query, style);
+  const ui::Line prompt = ui::Line::raw(fill(SEARCH_PROMPT, {app.query}), style);
   ui::render_paragraph(frame.buffer, ui::Block::inner(rect), std::span<const ui::Line>(&prompt, 1), 0);
 }
 
@@ -105,7 +107,7 @@ void render(ui::Frame& frame, App& app, ViewState& view) {
   const auto headers = header_titles(app.glosses.fst().key_count, app.morphology.fst().key_count);
 
   if (app.fullscreen) {
-    const ui::VerticalSplit split = ui::split_top(area, FULLSCREEN_SEARCH_ROWS);
+    const ui::VerticalSplit split = ui::split_top(area, FULLSCREEN_SPLIT);
     draw_search(frame, app, split.top, headers);
     draw_entry(frame, app, view, split.bottom, FULLSCREEN_ENTRY_TITLES);
     return;
