@@ -100,6 +100,12 @@ TEST(Session, TypingSearchesAndAClickSelectsAMatch) {
   p->send(mouse(0, matches.x + 2, matches.y + 2, 'm'));
   EXPECT_TRUE(Session::screen_of(*p).contains("dog"));
 
+  // A click on nothing draws a frame that writes no cell.
+  const std::size_t before = p->output().size();
+  Session::frame_after(*p, mouse(0, 1, 1));
+  EXPECT_EQ(p->output().substr(before), kFrameEnd);
+  p->send(mouse(0, 1, 1, 'm'));
+
   // Right clicks, moves and wheel left draw nothing.
   p->send(mouse(2, 5, 5) + mouse(2, 5, 5, 'm') + mouse(35, 6, 6) + mouse(66, 6, 6));
   EXPECT_EQ(p->read_for(300ms), "");
