@@ -42,19 +42,19 @@ Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
 
 }  // namespace
 
-Result<void> run_event_loop(term::Terminal& terminal, term::Input& input, App& app, view::ViewState& view) {
+Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events, App& app, view::ViewState& view) {
   bool redraw = true;
   for (;;) {
     if (redraw) {
       if (auto r = terminal.draw([&](ui::Frame& frame) { view::render(frame, app, view); }); !r) return r;
     }
-    auto ready = input.poll(POLL_INTERVAL);
+    auto ready = events.poll(POLL_INTERVAL);
     if (!ready) return std::unexpected(std::move(ready.error()));
     if (!*ready) {
       redraw = false;
       continue;
     }
-    auto event = input.read();
+    auto event = events.read();
     if (!event) return std::unexpected(std::move(event.error()));
     const Outcome outcome = dispatch(*event, app, view);
     if (outcome == Outcome::Quit) return {};

@@ -7,7 +7,7 @@
 #include "core/app.h"
 #include "core/view_state.h"
 #include "format/error.h"
-#include "input/reader.h"
+#include "input/event_source.h"
 #include "terminal/screen.h"
 
 namespace qm::program {
@@ -16,6 +16,6 @@ inline constexpr std::chrono::milliseconds POLL_INTERVAL{250};
 
 // Runs until a quit (success) or an error while waiting for input, reading
 // it or drawing a frame.
-Result<void> run_event_loop(term::Terminal& terminal, term::Input& input, App& app, view::ViewState& view);
+Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events, App& app, view::ViewState& view);
 
 }  // namespace qm::program

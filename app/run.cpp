@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <optional>
 #include <utility>
 
 #include "core/app.h"
@@ -11,11 +10,9 @@
 #include "core/morphology.h"
 #include "core/view_state.h"
 #include "event_loop.h"
-#include "input/raw_mode.h"
-#include "input/reader.h"
+#include "input/event_source.h"
 #include "startup.h"
 #include "terminal/screen.h"
-#include "terminal/size.h"
 #include "terminal/sink.h"
 
 namespace qm::program {
@@ -26,36 +23,18 @@ Result<void> run(const DataFiles& data) {
   auto morphology = Morphology::load(data.inflections_fst, data.inflections_multi_bin, *glosses);
   if (!morphology) return std::unexpected(std::move(morphology.error()));
 
-  // Standard input, or the controlling terminal when it is not one.
-  auto input = term::Input::open();
-  if (!input) return std::unexpected(std::move(input.error()));
-  term::RawMode raw(input->fd());
-  if (auto r = raw.enable(); !r) return r;
-
+  // Size changes are noticed from here on; the terminal is not touched yet.
+  auto events = term::EventSource::open();
+  if (!events) return std::unexpected(std::move(events.error()));
+  // Declared before the terminal object, which writes to it until its end.
   term::Sink out = term::Sink::to_fd(STDOUT_FILENO);
-  std::optional<term::Terminal> terminal;
-  Result<void> set_up = enter_full_screen(out);
-  if (set_up) {
-    auto made = term::Terminal::create(out, term::fd_size_source(STDOUT_FILENO));
-    if (made) {
-      terminal.emplace(std::move(*made));
-    } else {
-      set_up = std::unexpected(std::move(made.error()));
-    }
-  }
-  if (!set_up) {
-    if (auto restored = restore_terminal(raw, out); !restored) return restored;
-    return set_up;
-  }
+  auto terminal = set_up_terminal(out);
+  if (!terminal) return std::unexpected(std::move(terminal.error()));
 
   App app(std::move(*glosses), std::move(*morphology), layout::load_layout());
   view::ViewState view;
-  Result<void> result = run_event_loop(*terminal, *input, app, view);
-
-  // Tear-down: a failure here replaces the loop's own result.
-  if (auto restored = restore_terminal(raw, out); !restored) return restored;
-  if (auto shown = terminal->show_cursor(); !shown) return shown;
-  return result;
+  Result<void> result = run_event_loop(*terminal, *events, app, view);
+  return tear_down(*terminal, std::move(result));
 }
 
 }  // namespace qm::program

@@ -1,17 +1,31 @@
 #include "startup.h"
 
+#include <unistd.h>
+
+#include <utility>
+
+#include "input/raw_mode.h"
+#include "input/screen_sequences.h"
+#include "terminal/size.h"
+
 namespace qm::program {
 
-Result<void> enter_full_screen(term::Sink& out) {
-  if (auto r = out.write(ENTER_SEQUENCES); !r) return r;
-  return out.flush();
+Result<term::Terminal> set_up_terminal(term::Sink& out) {
+  if (auto raw = term::enable_raw_mode(); !raw) return std::unexpected(std::move(raw.error()));
+  Result<term::Terminal> terminal = [&]() -> Result<term::Terminal> {
+    if (auto entered = term::enter_screen(); !entered) return std::unexpected(std::move(entered.error()));
+    return term::Terminal::create(out, term::fd_size_source(STDOUT_FILENO));
+  }();
+  if (!terminal) {
+    if (auto restored = term::restore_terminal(); !restored) return std::unexpected(std::move(restored.error()));
+  }
+  return terminal;
 }
 
-Result<void> restore_terminal(term::RawMode& raw, term::Sink& out) {
-  if (auto r = raw.disable(); !r) return r;
-  if (auto r = out.write(MOUSE_OFF_SEQUENCES); !r) return r;
-  if (auto r = out.write(LEAVE_ALTERNATE_SCREEN); !r) return r;
-  return out.flush();
+Result<void> tear_down(term::Terminal& terminal, Result<void> loop_result) {
+  if (auto restored = term::restore_terminal(); !restored) return restored;
+  if (auto shown = terminal.show_cursor(); !shown) return shown;
+  return loop_result;
 }
 
 }  // namespace qm::program

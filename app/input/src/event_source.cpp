@@ -1,0 +1,113 @@
+#include "input/event_source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "input/os_error.h"
+#include "input/raw_mode.h"
+#include "resize_signal.h"
+
+namespace qm::term {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds from now to the deadline, rounded up, at least 0.
+int ms_until(Clock::time_point deadline, Clock::time_point now) {
+  if (deadline <= now) return 0;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+  return static_cast<int>(std::min<long long>(ms, INT_MAX));
+}
+
+ResizeEvent current_size(int fd) {
+  winsize ws{};
+  if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
+  return {ws.ws_col, ws.ws_row};
+}
+
+}  // namespace
+
+Result<EventSource> EventSource::open() {
+  auto fd = input_fd();
+  if (!fd) return std::unexpected(std::move(fd).error());
+  return over(*fd);
+}
+
+Result<EventSource> EventSource::over(int fd) {
+  if (auto pipe = detail::resize_pipe(); !pipe) return std::unexpected(std::move(pipe).error());
+  return EventSource(fd);
+}
+
+void EventSource::queue(std::vector<Event> events) {
+  for (auto& e : events) ready_.push_back(std::move(e));
+}
+
+Result<void> EventSource::read_input() {
+  char buf[1024];
+  const ssize_t n = ::read(fd_, buf, sizeof buf);
+  if (n < 0) {
+    if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return {};
+    return std::unexpected(last_os_error());
+  }
+  if (n == 0) return fail("input closed");
+  queue(decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n))));
+  if (decoder_.has_pending()) pending_deadline_ = Clock::now() + ESCAPE_WAIT;
+  return {};
+}
+
+Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
+  auto pipe = detail::resize_pipe();
+  if (!pipe) return std::unexpected(std::move(pipe).error());
+  const bool forever = timeout.count() < 0;
+  const Clock::time_point deadline = Clock::now() + (forever ? std::chrono::milliseconds{0} : timeout);
+  for (;;) {
+    if (!ready_.empty()) return true;
+    const Clock::time_point now = Clock::now();
+    const bool pending = decoder_.has_pending();
+    if (pending && now >= pending_deadline_) {
+      queue(decoder_.flush());
+      continue;
+    }
+    int wait = forever ? -1 : ms_until(deadline, now);
+    if (pending) {
+      const int pending_wait = ms_until(pending_deadline_, now);
+      wait = wait < 0 ? pending_wait : std::min(wait, pending_wait);
+    }
+    pollfd fds[2] = {{fd_, POLLIN, 0}, {*pipe, POLLIN, 0}};
+    const int r = ::poll(fds, 2, wait);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(last_os_error());
+    }
+    if (r == 0) {
+      const Clock::time_point later = Clock::now();
+      if (decoder_.has_pending() && later >= pending_deadline_) continue;
+      if (!forever && later >= deadline) return false;
+      continue;
+    }
+    if (fds[1].revents & POLLIN) {
+      if (detail::drain_resize_pipe(*pipe)) ready_.push_back(current_size(fd_));
+    }
+    if (fds[0].revents & POLLNVAL) return std::unexpected(os_error(EBADF));
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      if (auto read = read_input(); !read) return std::unexpected(std::move(read).error());
+    }
+  }
+}
+
+Result<Event> EventSource::read() {
+  while (ready_.empty()) {
+    auto ready = poll(std::chrono::milliseconds{-1});
+    if (!ready) return std::unexpected(std::move(ready).error());
+  }
+  Event event = std::move(ready_.front());
+  ready_.pop_front();
+  return event;
+}
+
+}  // namespace qm::term
