@@ -42,6 +42,7 @@ struct Fst {
   Bytes data;
 
   // Checks header and footer only; reads at most 36 bytes, copies nothing.
+  // A root address or key count of 2^32 or more is Malformed.
   static std::expected<Fst, FstError> open(Bytes bytes);
 
   FstView view() const;
@@ -50,7 +51,10 @@ struct Fst {
   std::optional<std::uint64_t> get(std::string_view key) const;
 };
 
+// The u64 held little-endian in the first 8 bytes.
 std::uint64_t read_le_u64(Bytes bytes);
+// The unsigned integer held little-endian in the first nbytes bytes (1..8),
+// zero-extended. Never reads past the span or beyond 8 bytes.
 std::uint64_t read_le_uint(Bytes bytes, unsigned nbytes);
 // The value as a u32 address, size or count; nothing when it is 2^32 or more.
 std::optional<std::uint32_t> address_from_u64(std::uint64_t value);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "fst/fst.h"
 
@@ -19,6 +20,8 @@ struct Transition {
   std::uint8_t input = 0;
   std::uint64_t output = 0;
   std::uint32_t target = 0;
+
+  friend bool operator==(const Transition&, const Transition&) = default;
 };
 
 struct Node {
@@ -33,9 +36,14 @@ struct Node {
   std::uint8_t sizes = 0;
   bool is_final = true;
 
-  // Nothing when the node is unreadable (corrupt bytes).
+  // Nothing when the node is unreadable (corrupt bytes): an address at or
+  // past the end of the file, a node reaching below offset 0, or a target
+  // width outside 1..8 or an output width above 8.
   static std::optional<Node> decode(std::uint64_t version, std::uint32_t address, Bytes file);
+  // Transition number i; nothing when i is out of range or the transition
+  // is unreadable (a delta of 2^32 or more, or one pointing below offset 0).
   std::optional<Transition> transition(std::uint32_t i) const;
+  // The number of the transition whose input is b.
   std::optional<std::uint32_t> find_transition(std::uint8_t b) const;
 };
 

@@ -1,0 +1,88 @@
+// Damaged maps: whatever bytes a map holds, lookups and streams find nothing
+// where they cannot read, stop, and never read outside the bytes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "fst/builder.h"
+#include "fst/stream.h"
+
+namespace qm::fst {
+namespace {
+
+std::vector<std::string> sample_keys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 400; ++i) {
+    std::string k = std::string("w").append(std::to_string(i * 7919 % 1000));
+    if (i % 3 == 0) k += "\xC3\xA4x";
+    if (i % 5 == 0) k += std::string(20, static_cast<char>('a' + i % 26));
+    keys.push_back(k);
+  }
+  for (int b = 0; b < 256; ++b) keys.push_back(std::string("z").append(1, static_cast<char>(b)));
+  keys.push_back("");
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+// Uses every operation on the map; a stream must end within a bound.
+void exercise(Bytes bytes, const std::vector<std::string>& keys) {
+  const auto fst = Fst::open(bytes);
+  if (!fst) return;
+  for (std::size_t i = 0; i < keys.size(); i += 7) (void)fst->get(keys[i]);
+  for (auto s : {FstStream::all(fst->view()), FstStream::prefixed(fst->view(), "w1"),
+                 FstStream::prefixed(fst->view(), "z")}) {
+    std::size_t n = 0;
+    while (s.next()) ASSERT_LT(++n, 100000u);
+    EXPECT_EQ(s.next(), std::nullopt);
+  }
+}
+
+TEST(FstCorruption, MutatedMapsNeverMisbehave) {
+  const auto keys = sample_keys();
+  FstBuilder b;
+  for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(b.insert(keys[i], i * 1000003));
+  const std::vector<std::uint8_t> good = b.finish();
+  std::mt19937_64 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::uint8_t> bad = good;
+    switch (round % 4) {
+      case 0:  // a few random bytes
+        for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) bad[rng() % bad.size()] = rng();
+        break;
+      case 1:  // a flipped bit in the nodes, footer kept
+        bad[16 + rng() % (bad.size() - 36)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+        break;
+      case 2:  // cut at the end
+        bad.resize(rng() % bad.size());
+        break;
+      default: {  // a piece cut out of the middle
+        const std::size_t from = rng() % bad.size();
+        const std::size_t len = 1 + rng() % 40;
+        bad.erase(bad.begin() + from, bad.begin() + std::min(bad.size(), from + len));
+        break;
+      }
+    }
+    // A copy of exactly the right size, so that the sanitizer sees any read
+    // past the end.
+    const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[bad.size()]);
+    std::copy(bad.begin(), bad.end(), exact.get());
+    exercise(Bytes(exact.get(), bad.size()), keys);
+  }
+}
+
+TEST(FstCorruption, RootAddressAnywhere) {
+  const auto keys = sample_keys();
+  FstBuilder b;
+  for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(b.insert(keys[i], i));
+  std::vector<std::uint8_t> file = b.finish();
+  const std::size_t root_at = file.size() - 12;
+  for (std::uint32_t root = 1; root < file.size() + 10; root += 3) {
+    for (unsigned i = 0; i < 4; ++i) file[root_at + i] = static_cast<std::uint8_t>(root >> (8 * i));
+    exercise(file, keys);
+  }
+}
+
+}  // namespace
+}  // namespace qm::fst
