@@ -1,1 +1,88 @@
 #include "core/glosses.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "format/utf8.h"
+#include "fst/stream.h"
+
+namespace qm {
+
+namespace {
+
+// Decompresses the one-shot body into a buffer of exactly plain_size bytes.
+// Gives the buffer and the number of bytes the frame held.
+Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
+    const GlossesHeader& header) {
+  const std::size_t capacity = header.plain_size;
+  std::unique_ptr<std::uint8_t[]> buffer;
+  try {
+    // Left uninitialised: zstd writes every byte that is kept.
+    buffer.reset(new std::uint8_t[capacity == 0 ? 1 : capacity]);
+  } catch (const std::bad_alloc&) {
+    return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
+  } catch (const std::length_error&) {
+    return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
+  }
+  const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
+                                          header.compressed.size());
+  if (ZSTD_isError(got)) {
+    return fail(std::string("zstd: ") + ZSTD_getErrorName(got));
+  }
+  return std::pair{std::move(buffer), got};
+}
+
+}  // namespace
+
+Result<Glosses> Glosses::load(std::span<const std::uint8_t> fst_bytes,
+                              std::span<const std::uint8_t> bin_bytes) {
+  auto fst = fst::Fst::open(fst_bytes);
+  if (!fst) return fail("invalid fst: " + std::string(fst.error().message()));
+
+  auto header = parse_glosses_header(bin_bytes);
+  if (!header) return std::unexpected(std::move(header.error()).context("parsing glosses.bin header"));
+
+  auto body = decompress_body(*header);
+  if (!body) return std::unexpected(std::move(body.error()).context("decompressing glosses.bin"));
+  if (body->second != header->plain_size) {
+    return fail("plain size mismatch: expected " + std::to_string(header->plain_size) + ", got " +
+                std::to_string(body->second));
+  }
+
+  Glosses glosses;
+  glosses.fst_ = *fst;
+  glosses.pos_names_.assign(header->pos_names.begin(), header->pos_names.end());
+  glosses.body_ = std::move(body->first);
+  glosses.body_size_ = header->plain_size;
+  return glosses;
+}
+
+std::optional<Entry> Glosses::entry(std::string_view word) const {
+  const auto value = fst_.get(word);
+  if (!value) return std::nullopt;
+  const auto offset = static_cast<std::uint32_t>(*value);
+  if (offset > body_size_) return std::nullopt;
+  auto record = parse_gloss_record(body().subspan(offset), pos_names_);
+  if (!record) return std::nullopt;
+  return std::move(*record);
+}
+
+std::vector<HeadwordRow> Glosses::prefix_search(std::string_view query, std::size_t limit) const {
+  std::vector<HeadwordRow> rows;
+  if (query.empty() || limit == 0) return rows;
+  // The limit is a row count, the key count bounds what can ever be found.
+  rows.reserve(std::min<std::size_t>(limit, fst_.key_count));
+  auto stream = fst::FstStream::prefixed(fst_.view(), query);
+  while (auto item = stream.next()) {
+    if (!is_utf8(item->first)) continue;
+    rows.push_back(HeadwordRow{std::string(item->first), item->second});
+    if (rows.size() == limit) break;
+  }
+  return rows;
+}
+
+}  // namespace qm

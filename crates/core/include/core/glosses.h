@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,12 +35,16 @@ class Glosses {
 
   const fst::Fst& fst() const { return fst_; }
   const std::vector<std::string>& pos_names() const { return pos_names_; }
-  std::span<const std::uint8_t> body() const { return body_; }
+  // The decompressed gloss records; exactly the plain size of glosses.bin.
+  std::span<const std::uint8_t> body() const { return {body_.get(), body_size_}; }
 
  private:
   fst::Fst fst_;
   std::vector<std::string> pos_names_;
-  std::vector<std::uint8_t> body_;
+  // Held without initialisation so that a large stated size costs nothing
+  // before the frame is decompressed into it.
+  std::unique_ptr<std::uint8_t[]> body_;
+  std::size_t body_size_ = 0;
 };
 
 }  // namespace qm

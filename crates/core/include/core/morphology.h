@@ -17,6 +17,7 @@ namespace qm {
 struct InflectionRow {
   std::string form;
   std::vector<std::string_view> bases;  // views of the headword list; never empty
+  bool operator==(const InflectionRow&) const = default;
 };
 
 class Morphology {
@@ -32,6 +33,8 @@ class Morphology {
   std::vector<InflectionRow> prefix_search(std::string_view query, std::size_t limit) const;
 
   const fst::Fst& fst() const { return fst_; }
+  // The headword list: every glosses.fst key in ascending byte order; a
+  // base id is a position in it. headword(id) needs id < headword_count().
   std::size_t headword_count() const;
   std::string_view headword(std::uint32_t id) const;
 
@@ -42,7 +45,7 @@ class Morphology {
   // The headword list, stored compactly: all keys back to back, and the
   // offset of each (plus one past the last). Views stay valid across moves.
   std::vector<char> headword_chars_;
-  std::vector<std::uint32_t> headword_offsets_;
+  std::vector<std::uint32_t> headword_offsets_ = {0};
 };
 
 }  // namespace qm

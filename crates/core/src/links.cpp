@@ -1,0 +1,52 @@
+// Cross-reference links: the phrases of a meaning that lead to an entry.
+#include <algorithm>
+
+#include "core/expand.h"
+#include "core/text.h"
+
+namespace qm {
+
+std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
+  std::vector<Link> links;
+  const std::vector<Token> toks = tokens(text);
+  std::vector<std::string_view> words;
+  words.reserve(toks.size());
+  for (const Token& t : toks) words.push_back(t.text);
+  const std::span<const std::string_view> all(words);
+
+  std::string phrase;
+  const std::size_t n = toks.size();
+  std::size_t a = 0;
+  while (a < n) {
+    bool linked = false;
+    for (std::size_t w = std::min(MAX_WINDOW, n - a); w >= 1 && !linked; --w) {
+      phrase_into(phrase, all.subspan(a, w));
+      if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
+      if (seen.contains(phrase)) continue;
+      auto r = first_with_entry(resolve(dict, phrase));
+      if (!r) continue;
+      const Token& first = toks[a];
+      const Token& last = toks[a + w - 1];
+      const auto start = static_cast<std::uint32_t>(first.start + leading_punctuation(first.text));
+      const auto end = static_cast<std::uint32_t>(last.end - trailing_punctuation(last.text));
+      links.push_back(Link{r->base ? std::move(*r->base) : phrase, start, end});
+      a += w;
+      linked = true;
+    }
+    if (!linked) ++a;
+  }
+  return links;
+}
+
+std::vector<std::vector<Link>> links_of_entry(std::string_view headword, std::span<const Sense> senses,
+                                              const Dictionary& dict) {
+  SeenSet seen;
+  seen.emplace(headword);
+  std::vector<std::vector<Link>> lists;
+  for (const Sense& sense : senses) {
+    for (const std::string& meaning : sense.meanings) lists.push_back(find_links(meaning, seen, dict));
+  }
+  return lists;
+}
+
+}  // namespace qm

@@ -1,0 +1,103 @@
+#include "core/morphology.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "format/multi_bin.h"
+#include "format/utf8.h"
+#include "fst/stream.h"
+
+namespace qm {
+
+namespace {
+
+// The headword list is a hint-sized reservation only: a corrupt key count
+// must not reserve more than the map's bytes could plausibly describe.
+std::size_t headword_reservation(const fst::Fst& fst) {
+  return std::min<std::size_t>(fst.key_count, fst.data.size());
+}
+
+}  // namespace
+
+Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
+                                    std::span<const std::uint8_t> multi_bytes,
+                                    const Glosses& glosses) {
+  auto fst = fst::Fst::open(fst_bytes);
+  if (!fst) return fail("invalid inflections.fst: " + std::string(fst.error().message()));
+
+  auto multi = parse_multi_header(multi_bytes);
+  if (!multi) return std::unexpected(std::move(multi.error()).context("parsing inflections-multi.bin"));
+
+  Morphology morphology;
+  morphology.fst_ = *fst;
+  morphology.multi_offsets_ = std::move(multi->offsets);
+  morphology.multi_body_ = multi_bytes.subspan(MULTI_HEADER_LEN);
+
+  auto& chars = morphology.headword_chars_;
+  auto& offsets = morphology.headword_offsets_;
+  offsets.reserve(headword_reservation(glosses.fst()) + 1);
+  auto stream = fst::FstStream::all(glosses.fst().view());
+  while (auto item = stream.next()) {
+    const std::string_view key = item->first;
+    if (auto bad = check_utf8(key)) return std::unexpected(std::move(*bad).context("non-utf8 word in glosses.fst"));
+    if (key.size() > std::numeric_limits<std::uint32_t>::max() - chars.size()) {
+      return fail("headword list of glosses.fst exceeds 4 GiB");
+    }
+    chars.insert(chars.end(), key.begin(), key.end());
+    offsets.push_back(static_cast<std::uint32_t>(chars.size()));
+  }
+  chars.shrink_to_fit();
+  offsets.shrink_to_fit();
+  return morphology;
+}
+
+std::size_t Morphology::headword_count() const { return headword_offsets_.size() - 1; }
+
+std::string_view Morphology::headword(std::uint32_t id) const {
+  const std::uint32_t start = headword_offsets_[id];
+  return {headword_chars_.data() + start, headword_offsets_[id + 1] - start};
+}
+
+Result<std::vector<std::string_view>> Morphology::bases(std::uint32_t v) const {
+  const std::size_t count = headword_count();
+  std::vector<std::string_view> words;
+  if ((v & MULTI_FLAG) == 0) {
+    if (v >= count) return fail("base id " + std::to_string(v) + " out of range");
+    words.push_back(headword(v));
+    return words;
+  }
+  auto ids = multi_entry_ids(multi_body_, multi_offsets_, v & ~MULTI_FLAG);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+  words.reserve(ids->size());
+  for (const std::uint32_t id : *ids) {
+    if (id >= count) return fail("multi base id " + std::to_string(id) + " out of range");
+    words.push_back(headword(id));
+  }
+  return words;
+}
+
+std::vector<std::string_view> Morphology::bases_of(std::string_view form) const {
+  const auto value = fst_.get(form);
+  if (!value) return {};
+  auto words = bases(static_cast<std::uint32_t>(*value));
+  if (!words) return {};
+  return std::move(*words);
+}
+
+std::vector<InflectionRow> Morphology::prefix_search(std::string_view query, std::size_t limit) const {
+  std::vector<InflectionRow> rows;
+  if (query.empty() || limit == 0) return rows;
+  rows.reserve(std::min<std::size_t>(limit, fst_.key_count));
+  auto stream = fst::FstStream::prefixed(fst_.view(), query);
+  while (auto item = stream.next()) {
+    if (!is_utf8(item->first)) continue;
+    auto words = bases(static_cast<std::uint32_t>(item->second));
+    if (!words || words->empty()) continue;
+    rows.push_back(InflectionRow{std::string(item->first), std::move(*words)});
+    if (rows.size() == limit) break;
+  }
+  return rows;
+}
+
+}  // namespace qm
