@@ -3,8 +3,9 @@
 //
 //   synth_data DIR [--seed N] [--scale F] [--zstd-level L]
 //
-// Besides the four data files it writes rich-headwords.txt, the headwords
-// whose entries have the most mentions, one a line, for the benchmark.
+// Besides the four data files it writes, for the benchmark, one word a line:
+// rich-headwords.txt, the headwords whose entries have the most mentions, and
+// sample-headwords.txt, every 97th headword.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     }
     std::ofstream rich(dir / "rich-headwords.txt", std::ios::trunc);
     for (const auto& w : data.rich) rich << w << '\n';
+    std::ofstream sample(dir / "sample-headwords.txt", std::ios::trunc);
+    for (std::size_t i = 0; i < data.headwords.size(); i += 97) sample << data.headwords[i] << '\n';
     const auto& s = data.stats;
     std::printf(
         "synth_data: %zu headwords (longest %zu bytes), body %zu bytes (%zu records of one sense, longest "
