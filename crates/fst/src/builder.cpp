@@ -50,22 +50,31 @@ struct FstBuilder::Impl {
     return node;
   }
 
-  // Writes the node (or finds an equal one already written) and gives its address.
-  std::uint32_t compile(const detail::NodeContent& node) {
+  // Writes the node, or finds an equal one already written, and gives its
+  // address; `written` tells which. With `fresh_child` the node leads to the
+  // node written just before, which no stored node can lead to yet, so the
+  // search is skipped.
+  std::uint32_t compile(const detail::NodeContent& node, bool fresh_child, bool& written) {
+    written = false;
     if (detail::is_leaf(node)) return LEAF_ADDRESS;
     const std::uint64_t hash = detail::hash_node(node);
-    const std::uint32_t found = registry.find(
-        hash, [&](std::uint32_t address) { return detail::stored_node_equals(node, address, file); });
-    if (found != 0) return found;
+    if (!fresh_child) {
+      const std::uint32_t found = registry.find(hash, [&](std::uint32_t address) {
+        return detail::stored_node_equals(node, address, file);
+      });
+      if (found != 0) return found;
+    }
     const std::uint32_t address = detail::write_node(node, file);
     registry.add(hash, address);
+    written = true;
     return address;
   }
 
   // Finishes every node deeper than keep - 1, so that `keep` nodes remain.
   void finish_down_to(std::size_t keep) {
+    bool fresh = false;
     while (depth > keep) {
-      const std::uint32_t address = compile(stack[depth - 1]);
+      const std::uint32_t address = compile(stack[depth - 1], fresh, fresh);
       --depth;
       stack[depth - 1].transitions.back().target = address;
     }
@@ -132,8 +141,9 @@ FstBuilder& FstBuilder::operator=(FstBuilder&&) noexcept = default;
 std::expected<void, std::string> FstBuilder::insert(std::string_view key, std::uint64_t value) {
   Impl& b = *impl_;
   if (b.count > 0) {
-    if (key == b.last_key) return std::unexpected("duplicate key: each key may be inserted only once");
-    if (key < b.last_key) {
+    const int order = key.compare(b.last_key);  // bytes compare as unsigned
+    if (order == 0) return std::unexpected("duplicate key: each key may be inserted only once");
+    if (order < 0) {
       return std::unexpected("key out of order: keys must be inserted in ascending byte order");
     }
   }

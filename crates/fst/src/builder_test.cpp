@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "crc32c.h"
 #include "fst_check.h"
@@ -22,11 +23,12 @@ std::vector<std::uint8_t> build(const KeyMap& keys) {
 void round_trip(const KeyMap& keys, std::vector<std::string> probes = {}) {
   const auto file = build(keys);
   test::expect_writer_rules(file);
+  std::set<std::string> unique(probes.begin(), probes.end());
   for (const auto& [k, v] : keys) {
-    for (std::size_t n = 0; n <= k.size(); n += 3) probes.push_back(k.substr(0, n));
-    probes.push_back(k + '\x01');
+    for (std::size_t n = 0; n <= k.size(); n += 3) unique.insert(k.substr(0, n));
+    unique.insert(k + '\x01');
   }
-  test::expect_same_map(file, keys, probes);
+  test::expect_same_map(file, keys, {unique.begin(), unique.end()});
 }
 
 TEST(Crc32c, KnownValueAndMask) {

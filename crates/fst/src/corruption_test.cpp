@@ -57,7 +57,7 @@ TEST(FstCorruption, MutatedMapsNeverMisbehave) {
       case 2:  // cut at the end
         bad.resize(rng() % bad.size());
         break;
-      default: {  // a piece cut out of the middle
+      default: {  // a run of bytes cut out of the middle
         const std::size_t from = rng() % bad.size();
         const std::size_t len = 1 + rng() % 40;
         bad.erase(bad.begin() + from, bad.begin() + std::min(bad.size(), from + len));

@@ -13,7 +13,7 @@ namespace qm::fst::detail {
 // cap, and a forgotten node only costs a duplicate copy in the file.
 class NodeRegistry {
  public:
-  explicit NodeRegistry(std::size_t max_buckets = std::size_t{1} << 19);
+  explicit NodeRegistry(std::size_t max_buckets = std::size_t{1} << 16);
 
   // The address of a registered node with this hash for which same(address)
   // holds, or 0.

@@ -44,7 +44,8 @@ TEST(FstOpen, RefusesEveryVersionButOneToThree) {
     EXPECT_EQ(r.error().message(), "FST error");
   }
   for (const std::uint64_t v : {1, 2, 3}) {
-    const auto r = Fst::open(one_node_file(v));
+    const File f = one_node_file(v);  // the map borrows these bytes
+    const auto r = Fst::open(f);
     ASSERT_TRUE(r.has_value()) << v;
     EXPECT_EQ(r->version, v);
     EXPECT_EQ(r->root_address, 19u);

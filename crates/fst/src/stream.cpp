@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "fst/stream.h"
+#include "node_read.h"
 
 namespace qm::fst {
 
@@ -52,6 +53,7 @@ std::optional<FstStream::Item> FstStream::next() {
     empty_output_.reset();
     if (is_match(start_state())) return Item{std::string_view(), value};
   }
+  const Fst& f = fst_.fst();
   while (!stack_.empty()) {
     StreamFrame& top = stack_.back();
     if (top.next >= top.node.ntrans || !can_match(top.state)) {
@@ -60,23 +62,32 @@ std::optional<FstStream::Item> FstStream::next() {
       if (!stack_.empty() && !key_.empty()) key_.pop_back();
       continue;
     }
-    const auto t = top.node.transition(top.next);
-    if (!t) {
+    Transition t;
+    if (!detail::read_transition(top.node, top.next, t)) {
       end_stream();
       return std::nullopt;
     }
-    const std::uint64_t out = top.output + t->output;
-    const PrefixState state = step_state(top.state, t->input);
-    const auto child = fst_.node(t->target);
-    if (!child) {
-      end_stream();
-      return std::nullopt;
+    // The sibling subtree comes next; start fetching its node now.
+    Transition sibling;
+    if (top.next + 1 < top.node.ntrans && detail::read_transition(top.node, top.next + 1, sibling)) {
+      __builtin_prefetch(f.data.data() + sibling.target);
     }
-    key_.push_back(static_cast<char>(t->input));
+    const std::uint64_t out = top.output + t.output;
+    const PrefixState state = step_state(top.state, t.input);
     ++top.next;
     if (stack_.size() == stack_.capacity()) stack_.reserve(std::max<std::size_t>(16, 2 * stack_.size()));
-    stack_.push_back(StreamFrame{.state = state, .node = *child, .next = 0, .output = out});
-    if (child->is_final && is_match(state)) return Item{std::string_view(key_), out + child->final_output};
+    StreamFrame& child = stack_.emplace_back();
+    if (!detail::decode_node(child.node, f.version, t.target, f.data)) {
+      end_stream();
+      return std::nullopt;
+    }
+    child.state = state;
+    child.next = 0;
+    child.output = out;
+    key_.push_back(static_cast<char>(t.input));
+    if (child.node.is_final && is_match(state)) {
+      return Item{std::string_view(key_), out + child.node.final_output};
+    }
   }
   return std::nullopt;
 }
