@@ -30,6 +30,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
   while (d < n && made.size() < MAX_EXPANSIONS) {
     // Words to move on by: the window used up, or one when every length was passed over.
     std::size_t advance = 1;
+    const std::size_t possible = longest_possible_window(all.subspan(d), dict);
     for (std::size_t w = std::min(MAX_WINDOW, n - d); w >= 1; --w) {
       phrase_into(phrase, all.subspan(d, w));
       if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
@@ -37,7 +38,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
         advance = w;
         break;
       }
-      std::vector<Resolution> results = resolve(dict, phrase);
+      std::vector<Resolution> results = w <= possible ? resolve(dict, phrase) : std::vector<Resolution>{};
       if (!any_with_sense(results)) continue;
       const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, results.size());
       for (std::size_t k = 0; k < taken; ++k) {

@@ -19,7 +19,10 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
   std::size_t a = 0;
   while (a < n) {
     bool linked = false;
+    const std::size_t possible = longest_possible_window(all.subspan(a), dict);
     for (std::size_t w = std::min(MAX_WINDOW, n - a); w >= 1 && !linked; --w) {
+      // Longer windows than possible resolve to nothing.
+      if (w > possible) continue;
       phrase_into(phrase, all.subspan(a, w));
       if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;

@@ -8,6 +8,7 @@
 
 #include "core/expand.h"
 #include "core/text.h"
+#include "fst/node.h"
 
 namespace qm {
 
@@ -25,11 +26,36 @@ bool is_ascii(std::string_view s) {
 // Unicode's default full lower-case mapping, with Final_Sigma and no language
 // tailoring: the root locale is named explicitly, so the process locale never
 // takes part.
+// Text of ASCII and U+00C0 to U+00FF (Finnish and most Western European
+// letters) is lower-cased here: those characters map one to one, A-Z and
+// U+00C0-U+00DE but U+00D7 up by 0x20, the rest to themselves. Anything else
+// goes through ICU.
+bool lower_latin1(std::string& out, std::string_view word) {
+  const std::size_t before = out.size();
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c < 0x80) {
+      out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : static_cast<char>(c));
+      continue;
+    }
+    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0u;
+    if (c != 0xC3 || next < 0x80 || next > 0xBF) {
+      out.resize(before);
+      return false;
+    }
+    out.push_back(static_cast<char>(c));
+    out.push_back(static_cast<char>(next <= 0x9E && next != 0x97 ? next + 0x20 : next));
+    ++i;
+  }
+  return true;
+}
+
 void append_lower(std::string& out, std::string_view word) {
   if (is_ascii(word)) {
     for (char c : word) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
     return;
   }
+  if (lower_latin1(out, word)) return;
   const std::size_t before = out.size();
   icu::StringByteSink<std::string> sink(&out);
   UErrorCode status = U_ZERO_ERROR;
@@ -102,6 +128,23 @@ std::string phrase_of(std::span<const std::string_view> words) {
   std::string out;
   phrase_into(out, words);
   return out;
+}
+
+std::size_t longest_possible_window(std::span<const std::string_view> words, const Dictionary& dict) {
+  const std::size_t n = std::min(MAX_WINDOW, words.size());
+  const fst::FstView glosses = dict.glosses.fst().view();
+  const fst::FstView forms = dict.morphology.fst().view();
+  std::string start;
+  for (std::size_t k = 1; k < n; ++k) {
+    // The phrase of any window longer than k begins with its first k words
+    // (the first trimmed at its start only) and a space.
+    std::string_view word = words[k - 1];
+    if (k == 1) word.remove_prefix(leading_punctuation(word));
+    append_lower(start, word);
+    start.push_back(' ');
+    if (!glosses.has_prefix(start) && !forms.has_prefix(start)) return k;
+  }
+  return n;
 }
 
 std::vector<Resolution> resolve(const Dictionary& dict, std::string_view word) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
 #include <unicode/locid.h>
+#include <unicode/stringpiece.h>
 
 #include <clocale>
 #include <string>
@@ -71,6 +74,28 @@ TEST(PhraseOfTest, TrimsEdgesAndLowerCases) {
       {{"İ"}, "i\u0307"},
   };
   for (const auto& c : cases) EXPECT_EQ(phrase_of(c.words), c.phrase) << c.phrase;
+}
+
+// Words of ASCII and U+00C0..U+00FF take a path of their own; it must agree
+// with ICU's full lower-case mapping for every one of those characters.
+TEST(PhraseOfTest, LatinOneLettersMatchIcu) {
+  for (char32_t c = 0xC0; c <= 0xFF; ++c) {
+    std::string word = "Q";
+    word.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    word.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    word += "z\u00C4";
+    std::string expected;
+    icu::StringByteSink<std::string> sink(&expected);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())), sink,
+                              nullptr, status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const Views words = {word};
+    EXPECT_EQ(phrase_of(words), expected) << static_cast<std::uint32_t>(c);
+  }
+  // Other characters beside them still go through ICU.
+  const Views mixed = {"\u00C4\u0130"};
+  EXPECT_EQ(phrase_of(mixed), "\u00E4i\u0307");
 }
 
 TEST(PhraseOfTest, IgnoresTheProcessLocale) {
