@@ -67,6 +67,25 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
+void BM_GlossesLoad(benchmark::State& state) {
+  const auto& files = fixture().data.files;
+  for (auto _ : state) {
+    auto glosses = qm::Glosses::load(files.glosses_fst, files.glosses_bin);
+    benchmark::DoNotOptimize(glosses->body().size());
+  }
+}
+BENCHMARK(BM_GlossesLoad)->Unit(benchmark::kMillisecond);
+
+void BM_MorphologyLoad(benchmark::State& state) {
+  auto& fx = fixture();
+  const auto& files = fx.data.files;
+  for (auto _ : state) {
+    auto morphology = qm::Morphology::load(files.inflections_fst, files.multi_bin, fx.loaded.glosses);
+    benchmark::DoNotOptimize(morphology->headword_count());
+  }
+}
+BENCHMARK(BM_MorphologyLoad)->Unit(benchmark::kMillisecond);
+
 void BM_GlossesEntry(benchmark::State& state) {
   auto& fx = fixture();
   std::size_t i = 0;
@@ -78,6 +97,19 @@ void BM_GlossesEntry(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_GlossesEntry);
+
+// The exact lookup alone, for comparison with the whole entry read.
+void BM_GlossesFstGet(benchmark::State& state) {
+  auto& fx = fixture();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto v = fx.loaded.glosses.fst().get(fx.data.headwords[i]);
+    benchmark::DoNotOptimize(v);
+    i = (i + 7919) % fx.data.headwords.size();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_GlossesFstGet);
 
 void BM_GlossesPrefixSearch100(benchmark::State& state) {
   auto& fx = fixture();
@@ -119,6 +151,22 @@ void BM_ExpandAndLinksOfEntry(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExpandAndLinksOfEntry)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandEntry(benchmark::State& state) {
+  auto& fx = fixture();
+  const qm::Dictionary dict = fx.loaded.dict();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& word = fx.data.rich[i];
+    auto entry = fx.loaded.glosses.entry(word);
+    std::vector<std::string> meanings;
+    for (const auto& sense : entry->senses) meanings.insert(meanings.end(), sense.meanings.begin(), sense.meanings.end());
+    auto expansions = qm::expand_entry(word, meanings, dict);
+    benchmark::DoNotOptimize(expansions);
+    i = (i + 1) % fx.data.rich.size();
+  }
+}
+BENCHMARK(BM_ExpandEntry)->Unit(benchmark::kMicrosecond);
 
 void BM_LinksOfEntry(benchmark::State& state) {
   auto& fx = fixture();

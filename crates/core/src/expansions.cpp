@@ -3,6 +3,7 @@
 
 #include "core/expand.h"
 #include "core/text.h"
+#include "window.h"
 
 namespace qm {
 
@@ -19,10 +20,10 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
                               const Dictionary& dict) {
   std::vector<Expansion> made;
   const std::vector<Token> toks = tokens(text);
-  std::vector<std::string_view> words;
-  words.reserve(toks.size());
-  for (const Token& t : toks) words.push_back(t.text);
-  const std::span<const std::string_view> all(words);
+  std::vector<std::string_view> texts;
+  texts.reserve(toks.size());
+  for (const Token& t : toks) texts.push_back(t.text);
+  const detail::WindowWords words(texts);
 
   std::string phrase;
   const std::size_t n = words.size();
@@ -30,15 +31,19 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
   while (d < n && made.size() < MAX_EXPANSIONS) {
     // Words to move on by: the window used up, or one when every length was passed over.
     std::size_t advance = 1;
-    const std::size_t possible = longest_possible_window(all.subspan(d), dict);
-    for (std::size_t w = std::min(MAX_WINDOW, n - d); w >= 1; --w) {
-      phrase_into(phrase, all.subspan(d, w));
+    const std::size_t widest = std::min(MAX_WINDOW, n - d);
+    // Windows longer than this cannot resolve; their phrases still meet the
+    // seen set, which can use them up.
+    const detail::WindowKeys keys = words.keys(dict, d);
+    for (std::size_t w = widest; w >= 1; --w) {
+      words.phrase(phrase, d, w);
       if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) {
         advance = w;
         break;
       }
-      std::vector<Resolution> results = w <= possible ? resolve(dict, phrase) : std::vector<Resolution>{};
+      if (w > keys.possible) continue;
+      std::vector<Resolution> results = keys.resolve(dict, phrase, w);
       if (!any_with_sense(results)) continue;
       const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, results.size());
       for (std::size_t k = 0; k < taken; ++k) {

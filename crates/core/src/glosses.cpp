@@ -64,7 +64,11 @@ Result<Glosses> Glosses::load(std::span<const std::uint8_t> fst_bytes,
 std::optional<Entry> Glosses::entry(std::string_view word) const {
   const auto value = fst_.get(word);
   if (!value) return std::nullopt;
-  const auto offset = static_cast<std::uint32_t>(*value);
+  return entry_at(*value);
+}
+
+std::optional<Entry> Glosses::entry_at(std::uint64_t value) const {
+  const auto offset = static_cast<std::uint32_t>(value);
   if (offset > body_size_) return std::nullopt;
   auto record = parse_gloss_record(body().subspan(offset), pos_names_);
   if (!record) return std::nullopt;

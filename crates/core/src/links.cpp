@@ -3,30 +3,31 @@
 
 #include "core/expand.h"
 #include "core/text.h"
+#include "window.h"
 
 namespace qm {
 
 std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
   std::vector<Link> links;
   const std::vector<Token> toks = tokens(text);
-  std::vector<std::string_view> words;
-  words.reserve(toks.size());
-  for (const Token& t : toks) words.push_back(t.text);
-  const std::span<const std::string_view> all(words);
+  std::vector<std::string_view> texts;
+  texts.reserve(toks.size());
+  for (const Token& t : toks) texts.push_back(t.text);
+  const detail::WindowWords words(texts);
 
   std::string phrase;
   const std::size_t n = toks.size();
   std::size_t a = 0;
   while (a < n) {
     bool linked = false;
-    const std::size_t possible = longest_possible_window(all.subspan(a), dict);
-    for (std::size_t w = std::min(MAX_WINDOW, n - a); w >= 1 && !linked; --w) {
-      // Longer windows than possible resolve to nothing.
-      if (w > possible) continue;
-      phrase_into(phrase, all.subspan(a, w));
+    // Longer windows cannot resolve, and here a window that does not resolve
+    // is passed over whatever its phrase.
+    const detail::WindowKeys keys = words.keys(dict, a);
+    for (std::size_t w = keys.possible; w >= 1 && !linked; --w) {
+      words.phrase(phrase, a, w);
       if (!has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;
-      auto r = first_with_entry(resolve(dict, phrase));
+      auto r = first_with_entry(keys.resolve(dict, phrase, w));
       if (!r) continue;
       const Token& first = toks[a];
       const Token& last = toks[a + w - 1];

@@ -55,39 +55,6 @@ TEST(FindLinksTest, SeenPhraseLetsShorterWindowsBeTried) {
   EXPECT_EQ(find_links("iso talo", SeenSet{"iso talo"}, ds.dict()), (Links{{"talo", 4, 8}}));
 }
 
-// Windows longer than the one returned cannot resolve: no key of either map
-// begins with their first words and a space.
-TEST(LongestPossibleWindowTest, StopsWhereNoKeyCanBegin) {
-  DatasetBuilder b;
-  b.headword("iso talo", {{"noun", {"x"}}}).headword("talo", {{"noun", {"x"}}});
-  b.headword("vanha", {{"adj", {"x"}}});
-  b.form("vanhat talot", {"vanha"});
-  const auto ds = b.build();
-  const auto d = ds.dict();
-  struct Case {
-    std::vector<std::string_view> words;
-    std::size_t possible;
-  };
-  const std::vector<Case> cases = {
-      {{}, 0},
-      {{"talo"}, 1},
-      {{"talo", "x"}, 1},
-      {{"(ISO", "talo", "on", "x"}, 2},        // the first word is trimmed at its start only
-      {{"iso,", "talo"}, 1},                  // "iso, " begins no key
-      {{"Vanhat", "talot", "x"}, 2},          // a key of inflections.fst only
-      {{"a", "b", "c", "d", "e", "f", "g"}, 1},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(longest_possible_window(c.words, d), c.possible) << (c.words.empty() ? "" : c.words[0]);
-  }
-  // A window of two words still links through the pruning.
-  const SeenSet none;
-  const auto links = find_links("Iso talo, vanhat talot.", none, d);
-  ASSERT_EQ(links.size(), 2u);
-  EXPECT_EQ(links[0].target, "iso talo");
-  EXPECT_EQ(links[1].target, "vanha");
-}
-
 TEST(LinksOfEntryTest, OneListPerMeaningAndTheHeadwordIsNotLinked) {
   const auto ds = link_data();
   const auto d = ds.dict();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
 #include <unicode/locid.h>
-#include <unicode/stringpiece.h>
 
 #include <clocale>
 #include <string>
@@ -10,6 +7,7 @@
 
 #include "core/expand.h"
 #include "core/testing/fixture.h"
+#include "window.h"
 
 namespace qm {
 namespace {
@@ -76,28 +74,6 @@ TEST(PhraseOfTest, TrimsEdgesAndLowerCases) {
   for (const auto& c : cases) EXPECT_EQ(phrase_of(c.words), c.phrase) << c.phrase;
 }
 
-// Words of ASCII and U+00C0..U+00FF take a path of their own; it must agree
-// with ICU's full lower-case mapping for every one of those characters.
-TEST(PhraseOfTest, LatinOneLettersMatchIcu) {
-  for (char32_t c = 0xC0; c <= 0xFF; ++c) {
-    std::string word = "Q";
-    word.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    word.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    word += "z\u00C4";
-    std::string expected;
-    icu::StringByteSink<std::string> sink(&expected);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())), sink,
-                              nullptr, status);
-    ASSERT_TRUE(U_SUCCESS(status));
-    const Views words = {word};
-    EXPECT_EQ(phrase_of(words), expected) << static_cast<std::uint32_t>(c);
-  }
-  // Other characters beside them still go through ICU.
-  const Views mixed = {"\u00C4\u0130"};
-  EXPECT_EQ(phrase_of(mixed), "\u00E4i\u0307");
-}
-
 TEST(PhraseOfTest, IgnoresTheProcessLocale) {
   const std::string before = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
@@ -112,6 +88,23 @@ TEST(PhraseOfTest, IgnoresTheProcessLocale) {
   std::setlocale(LC_ALL, before.c_str());
   EXPECT_EQ(lower_i, "i");
   EXPECT_EQ(lower_dotted, "i\u0307stanbul");
+}
+
+// The window scans put phrases together from pieces lower-cased once per word.
+TEST(PhraseOfTest, WindowPiecesMakeTheSamePhrases) {
+  for (const char* text : {"(Iso talo), [KOIRA] ... ( x ) \u039F\u03A3. \"\u03A3\" İ. a,b, (c",
+                           "\u00C4ITI! (\u00C4) .,;:!?\"'()[] \u03A3\u0391 \u0130\u0130 ' '"}) {
+    std::vector<std::string_view> words;
+    for (const Token& t : tokens(text)) words.push_back(t.text);
+    const detail::WindowWords pieces(words);
+    std::string got;
+    for (std::size_t a = 0; a < words.size(); ++a) {
+      for (std::size_t w = 1; a + w <= words.size(); ++w) {
+        pieces.phrase(got, a, w);
+        EXPECT_EQ(got, phrase_of(std::span(words).subspan(a, w))) << text << " " << a << " " << w;
+      }
+    }
+  }
 }
 
 // koira and koiran are headwords; koiran is stored with the bases koira and koiran.

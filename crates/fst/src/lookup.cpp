@@ -19,18 +19,4 @@ std::optional<std::uint64_t> FstView::get(std::string_view key) const {
   return sum + node.final_output;
 }
 
-bool FstView::has_prefix(std::string_view prefix) const {
-  const Fst& f = *fst_;
-  Node node;
-  if (!detail::decode_node(node, f.version, f.root_address, f.data)) return false;
-  for (const char c : prefix) {
-    const std::int64_t i = detail::find_transition(node, static_cast<std::uint8_t>(c));
-    if (i < 0) return false;
-    Transition t;
-    if (!detail::read_transition(node, static_cast<std::uint32_t>(i), t)) return false;
-    if (!detail::decode_node(node, f.version, t.target, f.data)) return false;
-  }
-  return true;
-}
-
 }  // namespace qm::fst

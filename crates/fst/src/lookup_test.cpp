@@ -57,17 +57,6 @@ TEST(FstGet, ExactMatchOnly) {
   EXPECT_EQ(fst->view().get("Auto"), 9u);
 }
 
-TEST(FstHasPrefix, TrueOnlyOnThePathOfSomeKey) {
-  FstBuilder b;
-  ASSERT_TRUE(b.insert("iso talo", 1));
-  ASSERT_TRUE(b.insert("isot", 2));
-  const File f = b.finish();
-  const auto fst = Fst::open(f);
-  ASSERT_TRUE(fst.has_value());
-  for (const char* p : {"", "i", "iso", "iso ", "iso talo", "isot"}) EXPECT_TRUE(fst->view().has_prefix(p)) << p;
-  for (const char* p : {"iso talo ", "isoa", "isot ", "x", "Iso"}) EXPECT_FALSE(fst->view().has_prefix(p)) << p;
-}
-
 TEST(FstGet, UnreadableRootFindsNothing) {
   File f = test::header(3);
   test::put_bytes(f, {0x10, 0x00, 0x40});
@@ -77,7 +66,6 @@ TEST(FstGet, UnreadableRootFindsNothing) {
   EXPECT_EQ(fst->get(""), std::nullopt);
   EXPECT_EQ(fst->view().root(), std::nullopt);
   EXPECT_EQ(fst->view().empty_key_output(), std::nullopt);
-  EXPECT_FALSE(fst->view().has_prefix(""));
 }
 
 }  // namespace

@@ -82,10 +82,6 @@ std::string phrase_of(std::span<const std::string_view> words);
 void phrase_into(std::string& out, std::span<const std::string_view> words);
 std::vector<Resolution> resolve(const Dictionary& dict, std::string_view word);
 std::optional<Resolution> first_with_entry(std::vector<Resolution> results);
-// The longest window of words (from the first, at most MAX_WINDOW) whose
-// phrase can be a key of either map: every longer window's phrase is known to
-// resolve to nothing without looking it up.
-std::size_t longest_possible_window(std::span<const std::string_view> words, const Dictionary& dict);
 
 // Byte counts that trimming PUNCTUATION removes from the start / the end of word.
 std::size_t leading_punctuation(std::string_view word);

@@ -31,6 +31,9 @@ class Glosses {
                               std::span<const std::uint8_t> bin_bytes);
 
   std::optional<Entry> entry(std::string_view word) const;
+  // The entry whose record a glosses.fst value points at (its low 32 bits are
+  // the offset); what entry() gives once the exact lookup has been made.
+  std::optional<Entry> entry_at(std::uint64_t value) const;
   std::vector<HeadwordRow> prefix_search(std::string_view query, std::size_t limit) const;
 
   const fst::Fst& fst() const { return fst_; }

@@ -42,7 +42,7 @@ std::uint8_t DatasetBuilder::pos_index(const std::string& name) {
   return static_cast<std::uint8_t>(pos_names_.size() - 1);
 }
 
-DatasetBuilder& DatasetBuilder::headword(std::string word, std::vector<SenseSpec> senses) {
+DatasetBuilder& DatasetBuilder::headword(std::string word, std::vector<SenseDef> senses) {
   std::vector<StoredSense> stored;
   for (auto& s : senses) stored.push_back(StoredSense{pos_index(s.pos), std::move(s.meanings)});
   std::vector<std::uint8_t> record;

@@ -56,9 +56,6 @@ class FstView {
   std::optional<Node> root() const;
   std::optional<std::uint64_t> empty_key_output() const;
   std::optional<std::uint64_t> get(std::string_view key) const;
-  // False when no key begins with prefix, or when a node on its path cannot
-  // be read (so that get fails for every key that begins with it).
-  bool has_prefix(std::string_view prefix) const;
 
  private:
   const Fst* fst_;

@@ -22,7 +22,7 @@
 
 namespace qm::testing {
 
-struct SenseSpec {
+struct SenseDef {
   std::string pos;
   std::vector<std::string> meanings;
 };
@@ -52,7 +52,7 @@ class DatasetBuilder {
   // first use.
   DatasetBuilder& pos_table(std::vector<std::string> names);
   // A headword and its senses (none makes an empty entry).
-  DatasetBuilder& headword(std::string word, std::vector<SenseSpec> senses);
+  DatasetBuilder& headword(std::string word, std::vector<SenseDef> senses);
   // A headword with a raw gloss record (appended to the body as given).
   DatasetBuilder& raw_headword(std::string word, std::vector<std::uint8_t> record);
   // A headword whose glosses.fst value is given outright; no record is written.

@@ -1,0 +1,152 @@
+#include "window.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/stringpiece.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qm::detail {
+
+namespace {
+
+bool is_ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+void append_lower(std::string& out, std::string_view word) {
+  if (is_ascii(word)) {
+    for (char c : word) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
+    return;
+  }
+  // The root locale is named explicitly: the process locale never takes part,
+  // so there is no language tailoring; Final_Sigma is decided within word.
+  const std::size_t before = out.size();
+  icu::StringByteSink<std::string> sink(&out);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())),
+                            sink, nullptr, status);
+  if (U_FAILURE(status)) {
+    out.resize(before);
+    out.append(word);
+  }
+}
+
+std::vector<Resolution> resolve_values(const Dictionary& dict, std::string_view word,
+                                       std::optional<std::uint64_t> headword_value,
+                                       std::optional<std::uint64_t> form_value) {
+  std::vector<Resolution> results;
+  if (headword_value) {
+    if (auto direct = dict.glosses.entry_at(*headword_value)) results.push_back({std::nullopt, std::move(*direct)});
+  }
+  if (!form_value) return results;
+  auto bases = dict.morphology.bases(static_cast<std::uint32_t>(*form_value));
+  if (!bases) return results;
+  for (const std::string_view base : *bases) {
+    if (base == word) continue;
+    if (auto entry = dict.glosses.entry(base)) results.push_back({std::string(base), std::move(*entry)});
+  }
+  return results;
+}
+
+KeyPrefixWalk::KeyPrefixWalk(const fst::Fst& fst) : view_(fst), node_(view_.root()) {}
+
+void KeyPrefixWalk::feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (!node_) return;
+    const auto i = node_->find_transition(static_cast<std::uint8_t>(c));
+    const auto t = i ? node_->transition(*i) : std::nullopt;
+    if (!t) {
+      node_.reset();
+      return;
+    }
+    sum_ += t->output;  // wraps as the exact lookup does
+    node_ = view_.node(t->target);
+  }
+}
+
+std::optional<std::uint64_t> KeyPrefixWalk::value() const {
+  if (!node_ || !node_->is_final) return std::nullopt;
+  return sum_ + node_->final_output;
+}
+
+std::vector<Resolution> WindowKeys::resolve(const Dictionary& dict, std::string_view phrase,
+                                            std::size_t w) const {
+  if (known[w]) return resolve_values(dict, phrase, headword_value[w], form_value[w]);
+  return qm::resolve(dict, phrase);
+}
+
+WindowWords::WindowWords(std::span<const std::string_view> words) {
+  words_.reserve(words.size());
+  for (const std::string_view word : words) {
+    const std::size_t lead = leading_punctuation(word);
+    const std::size_t trail = trailing_punctuation(word);
+    Word w;
+    auto& p = w.pieces;
+    auto add = [&](std::string_view text) {
+      const auto offset = static_cast<std::uint32_t>(arena_.size());
+      append_lower(arena_, text);
+      return Piece{offset, static_cast<std::uint32_t>(arena_.size() - offset)};
+    };
+    p[kMiddle] = add(word);
+    p[kFirst] = lead == 0 ? p[kMiddle] : add(word.substr(lead));
+    p[kLast] = trail == 0 ? p[kMiddle] : add(word.substr(0, word.size() - trail));
+    if (lead == 0) {
+      p[kAlone] = p[kLast];
+    } else if (trail == 0) {
+      p[kAlone] = p[kFirst];
+    } else {
+      // Both counts reach over the whole word when it is all punctuation.
+      p[kAlone] = add(word.substr(lead, word.size() - std::min(word.size(), lead + trail)));
+    }
+    w.trims_end = trail != 0;
+    words_.push_back(w);
+  }
+}
+
+std::string_view WindowWords::piece(std::size_t i, Place place) const {
+  const Piece p = words_[i].pieces[place];
+  return std::string_view(arena_).substr(p.offset, p.length);
+}
+
+void WindowWords::phrase(std::string& out, std::size_t a, std::size_t w) const {
+  out.clear();
+  if (w == 1) {
+    out.append(piece(a, kAlone));
+    return;
+  }
+  for (std::size_t i = 0; i < w; ++i) {
+    if (i > 0) out.push_back(' ');
+    out.append(piece(a + i, i == 0 ? kFirst : i + 1 == w ? kLast : kMiddle));
+  }
+}
+
+WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
+  WindowKeys keys;
+  const std::size_t limit = std::min(MAX_WINDOW, size() - a);
+  KeyPrefixWalk headwords(dict.glosses.fst());
+  KeyPrefixWalk forms(dict.morphology.fst());
+  for (std::size_t k = 0; k < limit; ++k) {
+    // Fed so far: the start that every window longer than k words shares.
+    const std::string_view word = piece(a + k, k == 0 ? kFirst : kMiddle);
+    headwords.feed(word);
+    forms.feed(word);
+    if (!words_[a + k].trims_end) {
+      // The bytes fed are exactly the phrase of the window of k + 1 words.
+      keys.known[k + 1] = true;
+      keys.headword_value[k + 1] = headwords.value();
+      keys.form_value[k + 1] = forms.value();
+    }
+    if (k + 1 == limit) break;
+    headwords.feed(" ");
+    forms.feed(" ");
+    if (!headwords.alive() && !forms.alive()) break;
+    keys.possible = k + 2;
+  }
+  return keys;
+}
+
+}  // namespace qm::detail

@@ -1,0 +1,90 @@
+// Helpers shared by the window scans of links and expansions.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/expand.h"
+#include "fst/node.h"
+
+namespace qm::detail {
+
+// Appends the default full lower-case mapping of word (root locale).
+void append_lower(std::string& out, std::string_view word);
+
+// resolve() with the two exact lookups of the word already made: the word's
+// glosses.fst and inflections.fst values, none when it is not a key.
+std::vector<Resolution> resolve_values(const Dictionary& dict, std::string_view word,
+                                       std::optional<std::uint64_t> headword_value,
+                                       std::optional<std::uint64_t> form_value);
+
+// Follows a key prefix through a map byte by byte, as an exact lookup does;
+// dead once no key of the map begins with the bytes fed so far.
+class KeyPrefixWalk {
+ public:
+  explicit KeyPrefixWalk(const fst::Fst& fst);
+  bool alive() const { return node_.has_value(); }
+  void feed(std::string_view bytes);
+  // The value of the bytes fed so far when they are a key.
+  std::optional<std::uint64_t> value() const;
+
+ private:
+  fst::FstView view_;
+  std::optional<fst::Node> node_;
+  std::uint64_t sum_ = 0;
+};
+
+// What one walk through both maps tells about the windows that start at one
+// word. Every phrase of two or more words begins with its first word trimmed
+// at the start and its middle words untrimmed, each lower-cased and followed
+// by a space; once no key of either map begins with that, no longer window
+// can resolve to anything. When a window's last word has nothing to trim at
+// its end, the walk passes through the window's whole phrase and has made its
+// two exact lookups on the way.
+struct WindowKeys {
+  std::size_t possible = 1;  // the longest window that can resolve
+  std::array<bool, MAX_WINDOW + 1> known{};  // by window length
+  std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> headword_value{};
+  std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> form_value{};
+
+  // resolve(dict, phrase) for the window of w words whose phrase it is.
+  std::vector<Resolution> resolve(const Dictionary& dict, std::string_view phrase, std::size_t w) const;
+};
+
+// The words of one text with their lower-cased phrase pieces computed once:
+// a window's phrase is then put together from pieces, exactly as phrase_of
+// would make it, without lower-casing any word again.
+class WindowWords {
+ public:
+  explicit WindowWords(std::span<const std::string_view> words);
+
+  std::size_t size() const { return words_.size(); }
+  // The phrase of the w words from a; out is cleared first.
+  void phrase(std::string& out, std::size_t a, std::size_t w) const;
+  // Walks the windows from a (a < size()) through both maps.
+  WindowKeys keys(const Dictionary& dict, std::size_t a) const;
+
+ private:
+  // A word's place in its window decides where it is trimmed.
+  enum Place : std::uint8_t { kAlone, kFirst, kMiddle, kLast };
+  struct Piece {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  struct Word {
+    std::array<Piece, 4> pieces;
+    bool trims_end = false;  // has punctuation at its end
+  };
+  std::string_view piece(std::size_t i, Place place) const;
+
+  std::string arena_;
+  std::vector<Word> words_;
+};
+
+}  // namespace qm::detail
