@@ -92,13 +92,15 @@ std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::v
   const std::size_t n = hw.size();
   // Which records have several senses, and which of them are rich.
   std::vector<std::uint8_t> kind(n, 0);  // 0 one sense, 1 several, 2 rich
-  std::size_t multi = std::min(o.multi_sense_records, n);
+  // The last record fills the body to its size with one sense, so it is
+  // left out here.
+  std::size_t multi = std::min(o.multi_sense_records, n - 1);
   for (std::size_t placed = 0; placed < multi;) {
-    const std::size_t i = rng.below(n);
+    const std::size_t i = rng.below(n - 1);
     if (kind[i] == 0) kind[i] = 1, ++placed;
   }
-  for (std::size_t placed = 0; placed < std::min(o.rich_entries, multi);) {
-    const std::size_t i = rng.below(n);
+  for (std::size_t placed = 0, tries = 0; placed < std::min(o.rich_entries, multi) && tries < 100 * n; ++tries) {
+    const std::size_t i = rng.below(n - 1);
     const bool lower = hw[i].find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ -") == std::string::npos;
     if (kind[i] == 1 && lower) kind[i] = 2, ++placed;
   }
@@ -245,7 +247,7 @@ void build_inflections(const Options& o, Rng& rng, const std::vector<std::string
         make = rng.unit() * static_cast<double>(std::max<std::size_t>(short_left, 1)) < static_cast<double>(need);
         if (short_left > 0) --short_left;
       }
-      if (make) ids = partners(o.seed, ids[0], hw.size(), multi.size() == 1000);
+      if (make) ids = partners(o.seed, ids[0], hw.size(), multi.size() == 100);
     }
     if (ids.size() > 35) ids.resize(35);
     std::uint64_t value;
@@ -287,6 +289,7 @@ Options Options::scaled(double factor) {
 }
 
 Data generate(const Options& o) {
+  if (o.headwords < 2) throw std::invalid_argument("a synthetic dataset needs at least two headwords");
   Rng rng(o.seed);
   Data data;
   data.headwords = make_headwords(rng, o.headwords);

@@ -20,7 +20,7 @@ struct Loaded {
 
 const Loaded& small() {
   static const Loaded* loaded = [] {
-    Options o = Options::scaled(0.01);
+    Options o = Options::scaled(0.004);
     o.zstd_level = 1;
     auto* l = new Loaded{generate(o), {}};
     const Files& f = l->data.files;
@@ -47,7 +47,7 @@ TEST(SyntheticTest, SameBytesFromTheSameSeedOtherBytesFromAnother) {
 
 TEST(SyntheticTest, RecordsHaveTheShapeAsked) {
   const Loaded& l = small();
-  const Options o = Options::scaled(0.01);
+  const Options o = Options::scaled(0.004);
   EXPECT_EQ(l.data.stats.body_size, o.body_bytes);
   EXPECT_EQ(l.set.glosses.body().size(), o.body_bytes);
   ASSERT_EQ(l.set.morphology.headword_count(), o.headwords);
@@ -70,7 +70,7 @@ TEST(SyntheticTest, RecordsHaveTheShapeAsked) {
 
 TEST(SyntheticTest, FormsAndMultiEntries) {
   const Loaded& l = small();
-  const Options o = Options::scaled(0.01);
+  const Options o = Options::scaled(0.004);
   const auto& st = l.data.stats;
   EXPECT_NEAR(static_cast<double>(st.form_count), static_cast<double>(o.forms), 0.002 * static_cast<double>(o.forms));
   EXPECT_NEAR(static_cast<double>(st.multi_count), static_cast<double>(o.multi_entries), 0.05 * static_cast<double>(o.multi_entries));

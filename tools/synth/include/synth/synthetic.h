@@ -55,7 +55,8 @@ struct Data {
   Stats stats;
 };
 
-// Throws std::runtime_error when a writer refuses the data (a fault here).
+// Throws std::invalid_argument for fewer than two headwords, and
+// std::runtime_error when a writer refuses the data (a fault here).
 Data generate(const Options& options = {});
 
 }  // namespace qm::synthetic
