@@ -22,6 +22,8 @@ if [ ! -f "$stamp" ] || [ "$dir/tools/synth_data" -nt "$stamp" ] || [ "$(cat "$s
   "$dir/tools/synth_data" "$data" --seed "$seed"
   echo "$seed" >"$stamp"
 fi
+# Configured again now that the data files exist: the program target needs them.
+cmake -S . -B "$dir" >/dev/null
 cmake --build "$dir" -j "$jobs" --target quillmoor
 
 echo "machine: $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
