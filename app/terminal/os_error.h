@@ -1,12 +1,5 @@
-// Errors of the operating system as error values.
+// Errors of the operating system as error values: the terminal input
+// library's, shared by the output side.
 #pragma once
 
-#include "format/error.h"
-
-namespace qm::term {
-
-// The system's text for errnum followed by " (os error {errnum})", e.g.
-// "Bad file descriptor (os error 9)".
-Error os_error(int errnum);
-
-}  // namespace qm::term
+#include "input/os_error.h"

@@ -8,13 +8,13 @@
 
 namespace qm::term {
 
-Result<Terminal> Terminal::create(ByteSink& sink, SizeSource size) {
+Result<Terminal> Terminal::create(Sink& sink, SizeSource size) {
   auto current = size();
   if (!current) return std::unexpected(std::move(current.error()));
   return Terminal(sink, std::move(size), *current);
 }
 
-Terminal::Terminal(ByteSink& sink, SizeSource size_source, Size size)
+Terminal::Terminal(Sink& sink, SizeSource size_source, Size size)
     : sink_(&sink), size_source_(std::move(size_source)), size_(size) {
   for (auto& b : buffers_) b.resize(area());
 }

@@ -1,7 +1,7 @@
 // The terminal object: draws frames over the whole terminal, writing only
 // the cells that changed since the frame before.
 //
-//   term::FdSink out(STDOUT_FILENO);
+//   term::Sink out = term::Sink::to_fd(STDOUT_FILENO);
 //   auto terminal = term::Terminal::create(out, term::fd_size_source(STDOUT_FILENO));
 //   terminal->draw([&](ui::Frame& frame) { /* widgets into frame.buffer */ });
 //   terminal->show_cursor();
@@ -23,7 +23,7 @@ class Terminal {
  public:
   // Reads the size and makes both cell buffers blank at it; writes nothing.
   // The sink must outlive the terminal object.
-  static Result<Terminal> create(ByteSink& sink, SizeSource size);
+  static Result<Terminal> create(Sink& sink, SizeSource size);
 
   Terminal(Terminal&& other) noexcept;
   Terminal& operator=(Terminal&&) = delete;
@@ -56,9 +56,9 @@ class Terminal {
   const ui::Buffer& last_frame() const { return buffers_[1 - current_]; }
 
  private:
-  Terminal(ByteSink& sink, SizeSource size_source, Size size);
+  Terminal(Sink& sink, SizeSource size_source, Size size);
 
-  ByteSink* sink_;
+  Sink* sink_;
   SizeSource size_source_;
   Size size_;
   std::array<ui::Buffer, 2> buffers_;

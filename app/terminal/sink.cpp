@@ -8,12 +8,31 @@
 
 namespace qm::term {
 
-Result<void> FdSink::write(std::string_view bytes) {
-  pending_.append(bytes);
+Sink Sink::to_fd(int fd) { return Sink(Mode::Fd, fd); }
+
+Sink Sink::capturing() { return Sink(Mode::Capture, -1); }
+
+void Sink::clear() {
+  captured_.clear();
+  flushes_.clear();
+}
+
+Result<void> Sink::write(std::string_view bytes) {
+  if (fail_errno_) return std::unexpected(os_error(*fail_errno_));
+  if (mode_ == Mode::Capture) {
+    captured_.append(bytes);
+  } else {
+    pending_.append(bytes);
+  }
   return {};
 }
 
-Result<void> FdSink::flush() {
+Result<void> Sink::flush() {
+  if (fail_errno_) return std::unexpected(os_error(*fail_errno_));
+  if (mode_ == Mode::Capture) {
+    flushes_.push_back(captured_.size());
+    return {};
+  }
   std::size_t done = 0;
   Result<void> result;
   while (done < pending_.size()) {
@@ -31,18 +50,6 @@ Result<void> FdSink::flush() {
   }
   pending_.erase(0, done);
   return result;
-}
-
-Result<void> StringSink::write(std::string_view bytes) {
-  if (fail_errno) return std::unexpected(os_error(*fail_errno));
-  data.append(bytes);
-  return {};
-}
-
-Result<void> StringSink::flush() {
-  if (fail_errno) return std::unexpected(os_error(*fail_errno));
-  flushes.push_back(data.size());
-  return {};
 }
 
 }  // namespace qm::term

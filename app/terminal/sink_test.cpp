@@ -12,11 +12,11 @@
 namespace qm::term {
 namespace {
 
-TEST(FdSink, HoldsBytesUntilFlush) {
+TEST(Sink, HoldsBytesUntilFlush) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
-  FdSink sink(fds[1]);
+  Sink sink = Sink::to_fd(fds[1]);
   ASSERT_TRUE(sink.write("\x1b[?25l").has_value());
   ASSERT_TRUE(sink.write("ab").has_value());
   char buf[32];
@@ -29,10 +29,10 @@ TEST(FdSink, HoldsBytesUntilFlush) {
   ::close(fds[1]);
 }
 
-TEST(FdSink, WriteErrorsReadAsOsErrors) {
+TEST(Sink, WriteErrorsReadAsOsErrors) {
   const int fd = ::open("/dev/null", O_RDONLY);
   ASSERT_GE(fd, 0);
-  FdSink sink(fd);
+  Sink sink = Sink::to_fd(fd);
   ASSERT_TRUE(sink.write("x").has_value());
   auto r = sink.flush();
   ASSERT_FALSE(r.has_value());

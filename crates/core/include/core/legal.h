@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "core/legal_doc.h"
+#include "core/ui/frame.h"
 #include "core/ui/rect.h"
+
+namespace qm {
+struct LegalView;
+}
 
 namespace qm::legal {
 
@@ -50,5 +55,10 @@ std::uint16_t wrap_width(ui::Rect area);
 // can reach the bottom inner row of the area and no further; in an area less
 // than 2 cells wide or high the limit is the number of lines.
 std::uint16_t clamp_scroll(std::uint16_t scroll, std::size_t line_count, ui::Rect area);
+
+// Draws the document view.doc into area, bordered and titled by the variant
+// of DOCUMENT_TITLES that fits, from line view.scroll on; the scroll is first
+// clamped with clamp_scroll and stored back.
+void draw(ui::Frame& frame, LegalView& view, ui::Rect area);
 
 }  // namespace qm::legal

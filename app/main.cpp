@@ -1,0 +1,19 @@
+// quillmoor: a Finnish-English dictionary for the text terminal. Command-line
+// arguments are ignored.
+#include <cstdio>
+
+#include "embedded_data.h"
+#include "run.h"
+
+int main() {
+  const qm::program::DataFiles data{
+      .glosses_fst = qm::embedded::glosses_fst(),
+      .glosses_bin = qm::embedded::glosses_bin(),
+      .inflections_fst = qm::embedded::inflections_fst(),
+      .inflections_multi_bin = qm::embedded::inflections_multi_bin(),
+  };
+  const auto result = qm::program::run(data);
+  if (result) return 0;
+  std::fputs(result.error().report().c_str(), stderr);
+  return 1;
+}

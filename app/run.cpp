@@ -1,0 +1,40 @@
+#include "run.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "core/app.h"
+#include "core/glosses.h"
+#include "core/layout_file.h"
+#include "core/morphology.h"
+#include "core/view_state.h"
+#include "event_loop.h"
+#include "input/event_source.h"
+#include "startup.h"
+#include "terminal/screen.h"
+#include "terminal/sink.h"
+
+namespace qm::program {
+
+Result<void> run(const DataFiles& data) {
+  auto glosses = Glosses::load(data.glosses_fst, data.glosses_bin);
+  if (!glosses) return std::unexpected(std::move(glosses.error()));
+  auto morphology = Morphology::load(data.inflections_fst, data.inflections_multi_bin, *glosses);
+  if (!morphology) return std::unexpected(std::move(morphology.error()));
+
+  // Size changes are noticed from here on; the terminal is not touched yet.
+  auto events = term::EventSource::open();
+  if (!events) return std::unexpected(std::move(events.error()));
+  // Declared before the terminal object, which writes to it until its end.
+  term::Sink out = term::Sink::to_fd(STDOUT_FILENO);
+  auto terminal = set_up_terminal(out);
+  if (!terminal) return std::unexpected(std::move(terminal.error()));
+
+  App app(std::move(*glosses), std::move(*morphology), layout::load_layout());
+  view::ViewState view;
+  Result<void> result = run_event_loop(*terminal, *events, app, view);
+  return tear_down(*terminal, std::move(result));
+}
+
+}  // namespace qm::program

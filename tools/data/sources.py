@@ -1,0 +1,100 @@
+"""Writes data/SOURCES.md: where the data come from, their licences and the
+counts of the last build (from the build directory's stats.json and
+files.json)."""
+
+import argparse
+import json
+import os
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--build-dir", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    with open(os.path.join(args.build_dir, "stats.json"), encoding="utf-8") as f:
+        stats = json.load(f)
+    with open(os.path.join(args.build_dir, "files.json"), encoding="utf-8") as f:
+        files = json.load(f)
+    p = stats["packages"]
+    share = 100 * stats["sample_confirmed"] / stats["sample_size"] if stats["sample_size"] else 100.0
+    m = stats["methods"]
+    names = {"word": "single words", "phrase": "multiword", "numeral": "compound numerals", "tail": "by last part"}
+    by_method = ", ".join(f"{names.get(k, k)} {v[0]:,} of {v[1]:,}"
+                          for k, v in sorted(stats.get("sample_by_method", {}).items()))
+    subset = f" (a subset of {stats['limit']} headwords)" if stats["limit"] else ""
+    text = f"""# Sources of the dictionary data
+
+The four files in this directory are built by `bash tools/data/build.sh` from
+Debian packages; the same package versions give the same bytes.
+
+| package | version | used for |
+|---|---|---|
+| dict-freedict-fin-eng | {p["dict-freedict-fin-eng"]} | headwords and English glosses |
+| dict-freedict-eng-fin | {p["dict-freedict-eng-fin"]} | further Finnish headwords, by inverting it |
+| voikko-fi | {p["voikko-fi"]} | the morphology (mor.vfst) from which the inflected forms are generated |
+| libvoikko1, python3-libvoikko | {p["libvoikko1"]}, {p["python3-libvoikko"]} | analysing headwords and checking forms, at build time only |
+
+## Licences
+
+- Glosses (glosses.fst, glosses.bin): Creative Commons Attribution-ShareAlike
+  3.0 Unported (CC BY-SA 3.0). FreeDict and WikDict contributors; the data
+  come from Wiktionary via DBnary ("FreeDict+WikDict" dictionaries
+  suomi-English and English-suomi).
+- Inflected forms (inflections.fst, inflections-multi.bin): generated with the
+  voikko-fi morphology, GNU General Public License version 2 or later
+  (GPL-2+). libvoikko is used only when the data are built; the program does
+  not contain or link it.
+
+## How the data are made
+
+- Headwords: every entry of fin-eng, with its own spelling and case; one
+  sense per part of speech, its meanings the numbered senses of the entry.
+  The Finnish translations in eng-fin are inverted (the English headword
+  becomes the meaning) and added: whole for words fin-eng lacks, under
+  fin-eng's senses of the same part of speech for words it has, without
+  repeating a gloss. Translations with wiki markup, grammar notes or
+  alternatives are left out.
+- Inflected forms: each headword is analysed with libvoikko, and the voikko-fi
+  transducer is walked from the analysis whose base form is the headword:
+  case, number, possessive, comparison and verb forms, without compounding,
+  derivation, participles or clitics. Plural-only nouns get their plural
+  forms, -minen nouns the forms of the fourth infinitive, compound numerals
+  the forms with every part in the same case, multiword headwords the forms
+  of their last word (with agreeing adjectives inflected alike), and
+  compounds voikko does not know the forms of their last part when that is a
+  headword. Prefixes (`foto-`) get no forms. Every headword is a form of
+  itself.
+
+## Counts of the last build{subset}
+
+| item | count |
+|---|---|
+| headwords | {files["headwords"]:,} |
+| senses | {stats["senses"]:,} |
+| parts of speech | {len(stats["pos_names"])}: {", ".join(stats["pos_names"])} |
+| fin-eng headwords | {stats["fin_eng_headwords"]:,} |
+| headwords from eng-fin only | {stats["inverted_only"]:,} |
+| inflected forms (keys of inflections.fst) | {files["forms"]:,} |
+| generated (form, headword) pairs, headwords themselves aside | {stats["generated_pairs"]:,} |
+| headwords with generated forms | {stats["headwords_with_forms"]:,} (single words {m.get("word", 0):,}, multiword {m.get("phrase", 0):,}, compound numerals {m.get("numeral", 0):,}, by last part {m.get("tail", 0):,}) |
+| forms of several headwords (multi entries) | {files["multi_entries"]:,} |
+| random sample of generated forms confirmed by libvoikko | {stats["sample_confirmed"]:,} of {stats["sample_size"]:,} ({share:.2f}%; {by_method}) |
+
+| file | bytes |
+|---|---|
+| glosses.fst | {files["size glosses.fst"]:,} |
+| glosses.bin | {files["size glosses.bin"]:,} (body {files["plain_size"]:,} bytes decompressed) |
+| inflections.fst | {files["size inflections.fst"]:,} |
+| inflections-multi.bin | {files["size inflections-multi.bin"]:,} |
+
+A form counts as confirmed when libvoikko analyses it (for multiword
+headwords: each changed word; for compounds by last part: that part) with the
+base form it was generated from.
+"""
+    with open(args.out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
