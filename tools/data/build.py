@@ -59,12 +59,24 @@ def clean_field(text):
     return "".join(" " if (ord(c) < 32 or ord(c) == 127) else c for c in text).strip()
 
 
+SELECT_RUN = 10
+
+
 def select(words, limit):
-    """limit headwords spread evenly over the sorted list (all when limit is 0)."""
+    """limit headwords spread over the sorted list in runs of neighbours (so
+    that some share forms), or all when limit is 0."""
     if not limit or limit >= len(words):
         return words
-    step = len(words) / limit
-    return [words[int(i * step)] for i in range(limit)]
+    if 2 * limit > len(words):
+        step = len(words) / limit
+        return [words[int(i * step)] for i in range(limit)]
+    runs = -(-limit // SELECT_RUN)
+    step = len(words) / runs
+    picked = []
+    for r in range(runs):
+        start = int(r * step)
+        picked += words[start:start + min(SELECT_RUN, limit - len(picked))]
+    return picked
 
 
 def write_glosses(path, entries, words, pos_names):
