@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/expand.h"
-#include "synthetic.h"
+#include "core/testing/fixture.h"
+#include "synth/synthetic.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ Fixture& fixture() {
   static Fixture* f = [] {
     auto* fx = new Fixture;
     qm::synthetic::Options options;
+    options.zstd_level = 3;
     if (const char* forms = std::getenv("QM_BENCH_FORMS_PER_HEADWORD")) {
-      options.forms_per_headword = static_cast<std::size_t>(std::atoi(forms));
+      options.forms = options.headwords * (1 + static_cast<std::size_t>(std::atoi(forms)));
     }
     const auto t0 = std::chrono::steady_clock::now();
     fx->data = qm::synthetic::generate(options);
@@ -32,11 +34,12 @@ Fixture& fixture() {
     std::fprintf(stderr,
                  "synthetic: %zu headwords, body %zu bytes, glosses.bin %zu, glosses.fst %zu, "
                  "%zu forms (inflections.fst %zu bytes), %zu multi entries; generated in %.1f s\n",
-                 fx->data.headwords.size(), fx->data.body_size, fx->data.files.glosses_bin.size(),
-                 fx->data.files.glosses_fst.size(), fx->data.form_count,
-                 fx->data.files.inflections_fst.size(), fx->data.multi_count,
+                 fx->data.headwords.size(), fx->data.stats.body_size, fx->data.files.glosses_bin.size(),
+                 fx->data.files.glosses_fst.size(), fx->data.stats.form_count,
+                 fx->data.files.inflections_fst.size(), fx->data.stats.multi_count,
                  std::chrono::duration<double>(t1 - t0).count());
-    auto loaded = qm::testing::load_dataset(fx->data.files);
+    const auto& files = fx->data.files;
+    auto loaded = qm::testing::load_dataset({files.glosses_fst, files.glosses_bin, files.inflections_fst, files.multi_bin});
     if (!loaded) {
       std::fputs(loaded.error().report().c_str(), stderr);
       std::abort();

@@ -2,7 +2,12 @@
 
 #include <zstd.h>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +18,18 @@
 namespace qm {
 
 namespace {
+
+// The body is written once, from start to end, into fresh memory: asking for
+// huge pages over the 2 MiB-aligned part of it saves thousands of page faults
+// at start-up. Only a hint; when refused the body takes ordinary pages.
+void prefer_huge_pages([[maybe_unused]] std::uint8_t* data, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(huge - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 // Decompresses the one-shot body into a buffer of exactly plain_size bytes.
 // Gives the buffer and the number of bytes the frame held.
@@ -28,6 +45,7 @@ Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
   } catch (const std::length_error&) {
     return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
   }
+  prefer_huge_pages(buffer.get(), capacity);
   const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
                                           header.compressed.size());
   if (ZSTD_isError(got)) {

@@ -15,7 +15,8 @@ struct Utf8Case {
 TEST(Utf8Test, ValidText) {
   for (const std::string& text : {std::string(), std::string("abc"), std::string("k\xC3\xA4si"),
                                   std::string("\xE2\x82\xAC \xED\x9F\xBF \xEE\x80\x80"),
-                                  std::string("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"), std::string("a\0b", 3)}) {
+                                  std::string("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"), std::string("a\0b", 3),
+                                  std::string("abcdefgh"), std::string("abcdefghijklmnop\xC3\xA4q")}) {
     EXPECT_FALSE(check_utf8(text).has_value()) << text;
     EXPECT_TRUE(is_utf8(text));
   }
@@ -49,6 +50,11 @@ TEST(Utf8Test, ErrorTexts) {
       {"\xE0\x80", inv + "1 bytes from index 0"},
       // The first fault decides.
       {"\x80\xF0", inv + "1 bytes from index 0"},
+      // Faults after, between and at the end of runs of eight ASCII bytes.
+      {"abcdefgh\x80", inv + "1 bytes from index 8"},
+      {"abcdefghijklmnopq\xFF", inv + "1 bytes from index 17"},
+      {"abcdefg\xC3\xA4" "abcdefgh\xE1\x80" "A", inv + "2 bytes from index 17"},
+      {"abcdefghabcdefgh\xF0\x90", "incomplete utf-8 byte sequence from index 16"},
   };
   for (const Utf8Case& c : cases) {
     const auto err = check_utf8(c.bytes);

@@ -21,6 +21,28 @@ void for_each_char(std::string_view text, F&& f) {
   static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   std::size_t i = 0;
   while (i < text.size()) {
+    // Most text is ASCII and Latin-1 letters, whose widths are known without
+    // asking utf8proc: printable ASCII and U+00C0..U+00FF take one cell, the
+    // ASCII controls none.
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      Char c;
+      c.bytes = text.substr(i, 1);
+      if (b < 0x20 || b == 0x7F) {
+        c.control = true;
+        c.width = 0;
+      }
+      i += 1;
+      if (!f(c)) return;
+      continue;
+    }
+    if (b == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      Char c;
+      c.bytes = text.substr(i, 2);
+      i += 2;
+      if (!f(c)) return;
+      continue;
+    }
     utf8proc_int32_t cp = 0;
     const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
                                     static_cast<utf8proc_ssize_t>(text.size() - i), &cp);
