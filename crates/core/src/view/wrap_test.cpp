@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "core/unicode.h"
 
 namespace qm::view {
 namespace {
@@ -113,6 +116,57 @@ TEST(WrapLinked, SpanEndsFollowTheTextOfEveryRun) {
         EXPECT_EQ(seen[i].end, w.links[i].end);
       }
     }
+  }
+}
+
+TEST(WrapLinked, RandomTextsKeepTheirWordsAndSpans) {
+  // Texts of mixed white space, multi-byte and punctuated words, and links
+  // whose edges fall anywhere (inside words and inside characters too): the
+  // words come out in order, a line of several words stays within the width,
+  // and every underlined span is exactly one LinkSpan, in scalar columns.
+  std::mt19937 rng(7);
+  const std::vector<std::string> pieces = {"a", "bc", "\u00e4", "\u65e5", " ", "  ", "\t", "\n", "\u3000", "(", ")", ","};
+  for (int iteration = 0; iteration < 20000; ++iteration) {
+    std::string text;
+    for (unsigned i = rng() % 12; i > 0; --i) text += pieces[rng() % pieces.size()];
+    std::vector<Link> links;
+    for (unsigned i = rng() % 4; i > 0; --i) {
+      const auto start = static_cast<std::uint32_t>(rng() % (text.size() + 2));
+      links.push_back(Link{std::string(1, static_cast<char>('A' + rng() % 2)), start, static_cast<std::uint32_t>(start + rng() % 8)});
+    }
+    const auto width = static_cast<std::uint16_t>(rng() % 10);
+    const std::string prefix = rng() % 2 ? "- " : "";
+    SCOPED_TRACE("text '" + text + "' width " + std::to_string(width));
+
+    const auto out = wrap_linked(prefix, text, links, Style{}, width);
+    ASSERT_FALSE(out.empty());
+    std::string words;
+    for (const auto& w : out) {
+      std::uint16_t col = 0;
+      std::vector<LinkSpan> underlined;
+      for (const auto& span : w.line.spans) {
+        const auto n = static_cast<std::uint16_t>(unicode::count_scalars(span.text));
+        if (span.style.has(Modifier::Underlined)) underlined.push_back(LinkSpan{col, static_cast<std::uint16_t>(col + n), ""});
+        col = static_cast<std::uint16_t>(col + n);
+      }
+      ASSERT_EQ(underlined.size(), w.links.size());
+      for (std::size_t i = 0; i < underlined.size(); ++i) {
+        EXPECT_EQ(underlined[i].start, w.links[i].start);
+        EXPECT_EQ(underlined[i].end, w.links[i].end);
+      }
+      const std::string body = w.line.text().substr(prefix.size());
+      if (body.find(' ') != std::string::npos) {
+        EXPECT_LE(col, width);
+      }
+      if (!words.empty() && !body.empty()) words += ' ';
+      words += body;
+    }
+    std::string expected;
+    for (const Token& t : tokens(text)) {
+      if (!expected.empty()) expected += ' ';
+      expected += t.text;
+    }
+    EXPECT_EQ(words, expected);
   }
 }
 
