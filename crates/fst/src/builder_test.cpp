@@ -139,6 +139,13 @@ TEST(FstBuilder, RandomRoundTrips) {
       for (std::size_t j = 0; j < len; ++j) p += alphabet[rng() % alphabet.size()];
       probes.push_back(p);
     }
+    // Whole keys, keys cut anywhere and keys run one byte past their end.
+    for (const auto& [k, v] : keys) {
+      if (rng() % 8 != 0) continue;
+      probes.push_back(k.substr(0, rng() % (k.size() + 1)));
+      probes.push_back(k);
+      probes.push_back(k + alphabet[rng() % alphabet.size()]);
+    }
     SCOPED_TRACE(round);
     round_trip(keys, probes);
   }
