@@ -20,10 +20,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
                               const Dictionary& dict) {
   std::vector<Expansion> made;
   const std::vector<Token> toks = tokens(text);
-  std::vector<std::string_view> texts;
-  texts.reserve(toks.size());
-  for (const Token& t : toks) texts.push_back(t.text);
-  const detail::WindowWords words(texts);
+  const detail::WindowWords words(toks);
 
   std::string phrase;
   const std::size_t n = words.size();

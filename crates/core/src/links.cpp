@@ -10,10 +10,7 @@ namespace qm {
 std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
   std::vector<Link> links;
   const std::vector<Token> toks = tokens(text);
-  std::vector<std::string_view> texts;
-  texts.reserve(toks.size());
-  for (const Token& t : toks) texts.push_back(t.text);
-  const detail::WindowWords words(texts);
+  const detail::WindowWords words(toks);
 
   std::string phrase;
   const std::size_t n = toks.size();

@@ -81,30 +81,37 @@ std::vector<Resolution> WindowKeys::resolve(const Dictionary& dict, std::string_
 
 WindowWords::WindowWords(std::span<const std::string_view> words) {
   words_.reserve(words.size());
-  for (const std::string_view word : words) {
-    const std::size_t lead = leading_punctuation(word);
-    const std::size_t trail = trailing_punctuation(word);
-    Word w;
-    auto& p = w.pieces;
-    auto add = [&](std::string_view text) {
-      const auto offset = static_cast<std::uint32_t>(arena_.size());
-      append_lower(arena_, text);
-      return Piece{offset, static_cast<std::uint32_t>(arena_.size() - offset)};
-    };
-    p[kMiddle] = add(word);
-    p[kFirst] = lead == 0 ? p[kMiddle] : add(word.substr(lead));
-    p[kLast] = trail == 0 ? p[kMiddle] : add(word.substr(0, word.size() - trail));
-    if (lead == 0) {
-      p[kAlone] = p[kLast];
-    } else if (trail == 0) {
-      p[kAlone] = p[kFirst];
-    } else {
-      // Both counts reach over the whole word when it is all punctuation.
-      p[kAlone] = add(word.substr(lead, word.size() - std::min(word.size(), lead + trail)));
-    }
-    w.trims_end = trail != 0;
-    words_.push_back(w);
+  for (const std::string_view word : words) add_word(word);
+}
+
+WindowWords::WindowWords(std::span<const Token> tokens) {
+  words_.reserve(tokens.size());
+  for (const Token& token : tokens) add_word(token.text);
+}
+
+void WindowWords::add_word(std::string_view word) {
+  const std::size_t lead = leading_punctuation(word);
+  const std::size_t trail = trailing_punctuation(word);
+  Word w;
+  auto& p = w.pieces;
+  auto add = [&](std::string_view text) {
+    const auto offset = static_cast<std::uint32_t>(arena_.size());
+    append_lower(arena_, text);
+    return Piece{offset, static_cast<std::uint32_t>(arena_.size() - offset)};
+  };
+  p[kMiddle] = add(word);
+  p[kFirst] = lead == 0 ? p[kMiddle] : add(word.substr(lead));
+  p[kLast] = trail == 0 ? p[kMiddle] : add(word.substr(0, word.size() - trail));
+  if (lead == 0) {
+    p[kAlone] = p[kLast];
+  } else if (trail == 0) {
+    p[kAlone] = p[kFirst];
+  } else {
+    // Both counts reach over the whole word when it is all punctuation.
+    p[kAlone] = add(word.substr(lead, word.size() - std::min(word.size(), lead + trail)));
   }
+  w.trims_end = trail != 0;
+  words_.push_back(w);
 }
 
 std::string_view WindowWords::piece(std::size_t i, Place place) const {

@@ -63,6 +63,7 @@ struct WindowKeys {
 class WindowWords {
  public:
   explicit WindowWords(std::span<const std::string_view> words);
+  explicit WindowWords(std::span<const Token> tokens);
 
   std::size_t size() const { return words_.size(); }
   // The phrase of the w words from a; out is cleared first.
@@ -82,6 +83,7 @@ class WindowWords {
     bool trims_end = false;  // has punctuation at its end
   };
   std::string_view piece(std::size_t i, Place place) const;
+  void add_word(std::string_view word);
 
   std::string arena_;
   std::vector<Word> words_;
