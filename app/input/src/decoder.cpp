@@ -96,8 +96,9 @@ std::optional<Step> parse_escape(std::string_view s) {
       return Step{1 + inner->length, *key};
     }
   }
-  // ESC before an invalid byte: the Esc key; the byte is dropped next.
-  return Step{1, KeyEvent::key(KeyCode::Esc)};
+  // ESC before a byte that is no character: both are dropped (the byte
+  // next), as neither is a key.
+  return Step{1, std::nullopt};
 }
 
 }  // namespace

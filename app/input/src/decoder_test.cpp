@@ -202,7 +202,9 @@ TEST(Decoder, InvalidUtf8IsDropped) {
       {"\xE2\x82" "a", "'a'"},          // cut short by a new character
       {"\xC3", ""},                     // cut short by the end
       {"\xE2\x82\x1b[A", "Up"},
-      {"\x1b\x80" "a", "Esc | 'a'"},
+      // An ESC before a byte that is no character is neither Esc nor alt.
+      {"\x1b\x80" "a", "'a'"},
+      {"\x1b\xE2" "a", "'a'"},
   });
 }
 

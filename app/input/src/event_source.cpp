@@ -43,6 +43,15 @@ Result<EventSource> EventSource::over(int fd) {
   return EventSource(fd);
 }
 
+bool EventSource::input_waiting() const {
+  pollfd fds[1] = {{fd_, POLLIN, 0}};
+  int r = 0;
+  do {
+    r = ::poll(fds, 1, 0);
+  } while (r < 0 && errno == EINTR);
+  return r > 0 && (fds[0].revents & POLLIN) != 0;
+}
+
 void EventSource::queue(std::vector<Event> events) {
   for (auto& e : events) ready_.push_back(std::move(e));
 }
@@ -70,7 +79,13 @@ Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
     const Clock::time_point now = Clock::now();
     const bool pending = decoder_.has_pending();
     if (pending && now >= pending_deadline_) {
-      queue(decoder_.flush());
+      // The wait is over, but input that arrived meanwhile (while the
+      // program was busy) continues the sequence rather than ending it.
+      if (input_waiting()) {
+        if (auto read = read_input(); !read) return std::unexpected(std::move(read).error());
+      } else {
+        queue(decoder_.flush());
+      }
       continue;
     }
     int wait = forever ? -1 : ms_until(deadline, now);

@@ -128,6 +128,32 @@ TEST_F(Pty, LoneEscapeAfterTheShortWaitAndSplitSequences) {
   EXPECT_EQ(describe(*source->read()), "'x'");
 }
 
+// A busy program may come back to its input long after the short wait: a
+// sequence whose rest is already waiting there is read whole, not taken as
+// Esc (which would quit) and stray characters.
+TEST_F(Pty, SplitSequenceIsCompletedByInputThatWaitedWhileBusy) {
+  RawMode raw(slave_);
+  ASSERT_TRUE(raw.enable());
+  auto source = EventSource::over(slave_);
+  ASSERT_TRUE(source);
+
+  type("a\x1b");
+  auto ready = source->poll(1000ms);
+  ASSERT_TRUE(ready && *ready);
+  EXPECT_EQ(describe(*source->read()), "'a'");
+  type("[B");
+  std::this_thread::sleep_for(ESCAPE_WAIT * 3);  // busy drawing
+  EXPECT_EQ(describe(*source->read()), "Down");
+
+  type("b\x1b");
+  EXPECT_EQ(describe(*source->read()), "'b'");
+  type("\x1b");
+  std::this_thread::sleep_for(ESCAPE_WAIT * 3);
+  EXPECT_EQ(describe(*source->read()), "Esc");
+  EXPECT_EQ(source->poll(100ms), false);
+  ASSERT_TRUE(raw.disable());
+}
+
 TEST_F(Pty, WindowChangeSignalGivesOneResizeEvent) {
   auto source = EventSource::over(slave_);
   ASSERT_TRUE(source);

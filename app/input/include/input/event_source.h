@@ -35,6 +35,8 @@ class EventSource {
   explicit EventSource(int fd) : fd_(fd) {}
 
   Result<void> read_input();
+  // Whether bytes can be read from the input right now.
+  bool input_waiting() const;
   void queue(std::vector<Event> events);
 
   int fd_;
