@@ -1,11 +1,15 @@
 // quillmoor: a Finnish-English dictionary for the text terminal. Command-line
 // arguments are ignored.
+#include <csignal>
 #include <cstdio>
 
 #include "embedded_data.h"
 #include "run.h"
 
 int main() {
+  // A write to a closed pipe must fail as an error, so that the terminal is
+  // still given back, rather than end the process with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   const qm::program::DataFiles data{
       .glosses_fst = qm::embedded::glosses_fst(),
       .glosses_bin = qm::embedded::glosses_bin(),
