@@ -1,22 +1,23 @@
-#include "node_read.h"
+#include "path_read.h"
 
 namespace qm::fst {
 
 std::optional<std::uint64_t> FstView::get(std::string_view key) const {
-  const Fst& f = *fst_;
-  Node node;
-  if (!detail::decode_node(node, f.version, f.root_address, f.data)) return std::nullopt;
+  const detail::MapBytes m = detail::map_bytes(*fst_);
+  PathNode node;
+  std::uint64_t final_output = 0;
+  if (!detail::decode_path(node, final_output, m, fst_->root_address)) return std::nullopt;
   std::uint64_t sum = 0;
   for (const char c : key) {
-    const std::int64_t i = detail::find_transition(node, static_cast<std::uint8_t>(c));
+    const std::int64_t i = detail::find_path_transition(node, static_cast<std::uint8_t>(c), m);
     if (i < 0) return std::nullopt;
     Transition t;
-    if (!detail::read_transition(node, static_cast<std::uint32_t>(i), t)) return std::nullopt;
+    if (!detail::path_transition(node, static_cast<std::uint32_t>(i), m, t)) return std::nullopt;
     sum += t.output;  // wraps modulo 2^64
-    if (!detail::decode_node(node, f.version, t.target, f.data)) return std::nullopt;
+    if (!detail::decode_path(node, final_output, m, t.target)) return std::nullopt;
   }
   if (!node.is_final) return std::nullopt;
-  return sum + node.final_output;
+  return sum + final_output;
 }
 
 }  // namespace qm::fst

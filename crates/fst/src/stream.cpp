@@ -1,7 +1,8 @@
+#include "fst/stream.h"
+
 #include <algorithm>
 
-#include "fst/stream.h"
-#include "node_read.h"
+#include "path_read.h"
 
 namespace qm::fst {
 
@@ -12,83 +13,107 @@ FstStream FstStream::prefixed(FstView fst, std::string_view prefix) {
 FstStream FstStream::all(FstView fst) { return FstStream(fst, AllKeys{}); }
 
 FstStream::FstStream(FstView fst, Automaton automaton) : fst_(fst), automaton_(automaton) {
-  key_.reserve(KEY_BUFFER_CAPACITY);
+  key_.resize(KEY_BUFFER_CAPACITY);
   seek_start();
 }
 
 void FstStream::seek_start() {
-  auto root = fst_.root();
-  if (!root) return;  // unreadable root: the stream is finished from the start
-  if (root->is_final) empty_output_ = root->final_output;
-  stack_.reserve(1);
-  stack_.push_back(StreamFrame{.state = start_state(), .node = *root, .next = 0, .output = 0});
+  const Fst& f = fst_.fst();
+  StreamFrame root{.state = start_state(), .node = {}, .next = 0, .output = 0};
+  std::uint64_t final_output = 0;
+  if (!detail::decode_path(root.node, final_output, detail::map_bytes(f), f.root_address)) {
+    return;  // unreadable root: the stream is finished from the start
+  }
+  if (root.node.is_final) empty_output_ = final_output;
+  stack_.assign(1, root);
+  depth_ = 1;
 }
 
-void FstStream::end_stream() {
-  stack_.clear();
-  key_.clear();
+void FstStream::end_stream() { depth_ = 0; }
+
+void FstStream::grow_stack() {
+  const std::size_t size = std::max<std::size_t>(16, 2 * stack_.size());
+  stack_.resize(size);
+  if (key_.size() < size) key_.resize(size);
 }
 
 PrefixState FstStream::start_state() const {
   if (const auto* p = std::get_if<Prefix>(&automaton_)) return p->start();
-  return PrefixState{};
-}
-
-PrefixState FstStream::step_state(PrefixState state, std::uint8_t b) const {
-  if (const auto* p = std::get_if<Prefix>(&automaton_)) return p->step(state, b);
-  return state;
-}
-
-bool FstStream::can_match(PrefixState state) const {
-  return !std::holds_alternative<Prefix>(automaton_) || Prefix::can_match(state);
-}
-
-bool FstStream::is_match(PrefixState state) const {
-  return !std::holds_alternative<Prefix>(automaton_) || Prefix::is_match(state);
+  return AllKeys::start();
 }
 
 std::optional<FstStream::Item> FstStream::next() {
+  if (const auto* p = std::get_if<Prefix>(&automaton_)) return step(*p);
+  return step(AllKeys{});
+}
+
+template <class A>
+std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   if (empty_output_) {
     const std::uint64_t value = *empty_output_;
     empty_output_.reset();
-    if (is_match(start_state())) return Item{std::string_view(), value};
+    if (automaton.is_match(automaton.start())) return Item{std::string_view(), value};
   }
-  const Fst& f = fst_.fst();
-  while (!stack_.empty()) {
-    StreamFrame& top = stack_.back();
-    if (top.next >= top.node.ntrans || !can_match(top.state)) {
-      stack_.pop_back();
-      // Every frame above the root's stands for the last byte of the key.
-      if (!stack_.empty() && !key_.empty()) key_.pop_back();
+  if (depth_ == 0) return std::nullopt;
+  const detail::MapBytes m = detail::map_bytes(fst_.fst());
+  // Cursors held in locals (the key bytes written below may alias anything):
+  // top is the top frame and key_end the end of the key, one byte for each
+  // frame above the root's.
+  StreamFrame* frames = stack_.data();
+  StreamFrame* last = frames + stack_.size() - 1;
+  StreamFrame* top = frames + depth_ - 1;
+  char* key_end = key_.data() + (depth_ - 1);
+  for (;;) {
+    if (top->next >= top->node.ntrans || !automaton.can_match(top->state)) {
+      if (top == frames) break;
+      --top;  // and the frame's key byte with it
+      --key_end;
       continue;
     }
     Transition t;
-    if (!detail::read_transition(top.node, top.next, t)) {
-      end_stream();
-      return std::nullopt;
-    }
-    // The sibling subtree comes next; start fetching its node now.
-    Transition sibling;
-    if (top.next + 1 < top.node.ntrans && detail::read_transition(top.node, top.next + 1, sibling)) {
-      __builtin_prefetch(f.data.data() + sibling.target);
-    }
-    const std::uint64_t out = top.output + t.output;
-    const PrefixState state = step_state(top.state, t.input);
-    ++top.next;
-    if (stack_.size() == stack_.capacity()) stack_.reserve(std::max<std::size_t>(16, 2 * stack_.size()));
-    StreamFrame& child = stack_.emplace_back();
-    if (!detail::decode_node(child.node, f.version, t.target, f.data)) {
-      end_stream();
-      return std::nullopt;
-    }
-    child.state = state;
-    child.next = 0;
-    child.output = out;
-    key_.push_back(static_cast<char>(t.input));
-    if (child.node.is_final && is_match(state)) {
-      return Item{std::string_view(key_), out + child.node.final_output};
+    if (!detail::path_transition(top->node, top->next, m, t)) break;
+    ++top->next;
+    std::uint64_t out = top->output + t.output;
+    PrefixState state = automaton.step(top->state, t.input);
+    // Down the transition, and on through the nodes of one transition (never
+    // final): the frame of such a node would take that transition at once,
+    // so it is read on the way and the frame only marks it as done.
+    for (;;) {
+      if (top == last) {
+        const std::size_t depth = stack_.size();
+        grow_stack();
+        frames = stack_.data();
+        last = frames + stack_.size() - 1;
+        top = frames + depth - 1;
+        key_end = key_.data() + (depth - 1);
+      }
+      *key_end++ = static_cast<char>(t.input);
+      ++top;
+      if (automaton.can_match(state)) {
+        const detail::OneTransition one = detail::one_transition(m, t.target, t);
+        if (one == detail::OneTransition::Unreadable) goto finished;
+        if (one == detail::OneTransition::Read) {
+          top->next = 1;
+          top->node.ntrans = 1;
+          out += t.output;
+          state = automaton.step(state, t.input);
+          continue;
+        }
+      }
+      std::uint64_t final_output;
+      if (!detail::decode_path(top->node, final_output, m, t.target)) goto finished;
+      top->state = state;
+      top->next = 0;
+      top->output = out;
+      if (top->node.is_final && automaton.is_match(state)) {
+        depth_ = static_cast<std::size_t>(top - frames) + 1;
+        return Item{std::string_view(key_.data(), key_end), out + final_output};
+      }
+      break;
     }
   }
+finished:
+  end_stream();
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fst/node.h"
+#include "fst/path_node.h"
 
 namespace qm::fst {
 
@@ -36,13 +37,19 @@ class Prefix {
   std::string_view prefix_;
 };
 
-// Steers a stream to every key; it holds no state.
-struct AllKeys {};
+// Steers a stream to every key; it holds no state (its frames carry an
+// unused PrefixState).
+struct AllKeys {
+  static PrefixState start() { return PrefixState{}; }
+  static PrefixState step(PrefixState state, std::uint8_t) { return state; }
+  static bool can_match(PrefixState) { return true; }
+  static bool is_match(PrefixState) { return true; }
+};
 
-// One node on a stream's current path.
+// One node on a stream's current path, decoded once on arrival.
 struct StreamFrame {
   PrefixState state;  // automaton state on arrival (unused by AllKeys)
-  Node node;
+  PathNode node;
   std::uint32_t next = 0;    // the node's next transition to take
   std::uint64_t output = 0;  // sum of the outputs from the root, mod 2^64
 };
@@ -64,14 +71,21 @@ class FstStream {
   FstStream(FstView fst, Automaton automaton);
   void seek_start();
   void end_stream();
+  void grow_stack();
   PrefixState start_state() const;
-  PrefixState step_state(PrefixState state, std::uint8_t b) const;
-  bool can_match(PrefixState state) const;
-  bool is_match(PrefixState state) const;
+  // One call of next() with the automaton's type known.
+  template <class A>
+  std::optional<Item> step(const A& automaton);
 
   std::optional<std::uint64_t> empty_output_;
+  // The key's bytes: its first depth_ - 1 bytes are the current key, one for
+  // each frame above the root's. As long as the stack's frames, so that a
+  // push never needs to check it.
   std::string key_;
+  // The path: frames 0 to depth_ - 1 are in use, the root's first. It only
+  // grows; the frames above depth_ are spare.
   std::vector<StreamFrame> stack_;
+  std::size_t depth_ = 0;
   FstView fst_;
   Automaton automaton_;
 };
