@@ -26,17 +26,21 @@ inline std::uint64_t load_le(const std::uint8_t* p, unsigned n) {
   return value;
 }
 
+// The n-byte integer (n at most 8) at p, by one 8-byte load masked to n bytes;
+// all 8 bytes from p must be readable.
+inline std::uint64_t load_le_word(const std::uint8_t* p, unsigned n) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
+  return word & WIDTH_MASK[n];
+}
+
 // The n-byte integer (n at most 8) at pos of the size bytes at d, where pos + n
 // is at most size. One 8-byte load when the 8 bytes from pos lie inside the
 // bytes (those above the field are masked off), else byte by byte: nothing
 // outside the bytes is ever read.
 inline std::uint64_t read_le_at(const std::uint8_t* d, std::size_t size, std::size_t pos, unsigned n) {
-  if (pos + 8 <= size) {
-    std::uint64_t word;
-    std::memcpy(&word, d + pos, 8);
-    if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
-    return word & WIDTH_MASK[n];
-  }
+  if (pos + 8 <= size) [[likely]] return load_le_word(d + pos, n);
   return load_le(d + pos, n);
 }
 

@@ -129,10 +129,20 @@ inline OneTransition one_transition(const MapBytes& m, std::uint32_t address, Tr
   const unsigned osize = output_width(sizes);
   const std::int64_t end = p - tsize - osize;
   if (end < 0) return OneTransition::Unreadable;
-  const std::uint64_t delta = read_le_at(d, m.size, static_cast<std::size_t>(p - tsize), tsize);
+  // Both fields lie below the state byte: 8 bytes from it in the file let
+  // both be fetched with one load each.
+  std::uint64_t delta;
+  std::uint64_t output;
+  if (std::size_t{address} + 8 <= m.size) [[likely]] {
+    delta = load_le_word(d + (p - tsize), tsize);
+    output = load_le_word(d + end, osize);
+  } else {
+    delta = load_le(d + (p - tsize), tsize);
+    output = load_le(d + end, osize);
+  }
   if (delta > static_cast<std::uint64_t>(end)) return OneTransition::Unreadable;
   t.target = delta == 0 ? LEAF_ADDRESS : static_cast<std::uint32_t>(end - static_cast<std::int64_t>(delta));
-  t.output = read_le_at(d, m.size, static_cast<std::size_t>(end), osize);
+  t.output = output;
   return OneTransition::Read;
 }
 
