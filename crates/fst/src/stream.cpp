@@ -19,23 +19,25 @@ FstStream::FstStream(FstView fst, Automaton automaton) : fst_(fst), automaton_(a
 
 void FstStream::seek_start() {
   const Fst& f = fst_.fst();
-  StreamFrame root{.state = start_state(), .node = {}, .next = 0, .output = 0};
+  StreamFrame root{.state = start_state(), .node = {}, .next = 0, .key_len = 0, .output = 0};
   std::uint64_t final_output = 0;
   if (!detail::decode_path(root.node, final_output, detail::map_bytes(f), f.root_address)) {
     return;  // unreadable root: the stream is finished from the start
   }
   if (root.node.is_final) empty_output_ = final_output;
-  stack_.assign(1, root);
-  depth_ = 1;
+  const bool can_match =
+      std::holds_alternative<AllKeys>(automaton_) || Prefix::can_match(root.state);
+  if (root.node.ntrans > 0 && can_match) {
+    stack_.assign(1, root);
+    depth_ = 1;
+  }
 }
 
 void FstStream::end_stream() { depth_ = 0; }
 
-void FstStream::grow_stack() {
-  const std::size_t size = std::max<std::size_t>(16, 2 * stack_.size());
-  stack_.resize(size);
-  if (key_.size() < size) key_.resize(size);
-}
+void FstStream::grow_stack() { stack_.resize(std::max<std::size_t>(16, 2 * stack_.size())); }
+
+void FstStream::grow_key() { key_.resize(2 * key_.size()); }
 
 PrefixState FstStream::start_state() const {
   if (const auto* p = std::get_if<Prefix>(&automaton_)) return p->start();
@@ -47,6 +49,10 @@ std::optional<FstStream::Item> FstStream::next() {
   return step(AllKeys{});
 }
 
+// Depth first: take the top frame's next transition (dropping the frame when
+// it was its last), follow it down through nodes of one transition, then
+// decode the node it ends at, give a frame to that node if it has
+// transitions to take, and give the key if it ends there.
 template <class A>
 std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   if (empty_output_) {
@@ -54,62 +60,47 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
     empty_output_.reset();
     if (automaton.is_match(automaton.start())) return Item{std::string_view(), value};
   }
-  if (depth_ == 0) return std::nullopt;
   const detail::MapBytes m = detail::map_bytes(fst_.fst());
-  // Cursors held in locals (the key bytes written below may alias anything):
-  // top is the top frame and key_end the end of the key, one byte for each
-  // frame above the root's.
-  StreamFrame* frames = stack_.data();
-  StreamFrame* last = frames + stack_.size() - 1;
-  StreamFrame* top = frames + depth_ - 1;
-  char* key_end = key_.data() + (depth_ - 1);
-  for (;;) {
-    if (top->next >= top->node.ntrans || !automaton.can_match(top->state)) {
-      if (top == frames) break;
-      --top;  // and the frame's key byte with it
-      --key_end;
-      continue;
-    }
+  // Held in locals: the key bytes written below may alias anything.
+  char* key = key_.data();
+  char* key_limit = key + key_.size();
+  while (depth_ != 0) {
+    StreamFrame& top = stack_[depth_ - 1];
     Transition t;
-    if (!detail::path_transition(top->node, top->next, m, t)) break;
-    ++top->next;
-    std::uint64_t out = top->output + t.output;
-    PrefixState state = automaton.step(top->state, t.input);
-    // Down the transition, and on through the nodes of one transition (never
-    // final): the frame of such a node would take that transition at once,
-    // so it is read on the way and the frame only marks it as done.
+    if (!detail::path_transition(top.node, top.next, m, t)) break;
+    char* key_end = key + top.key_len;
+    std::uint64_t out = top.output + t.output;
+    PrefixState state = automaton.step(top.state, t.input);
+    if (++top.next == top.node.ntrans) --depth_;
     for (;;) {
-      if (top == last) {
-        const std::size_t depth = stack_.size();
-        grow_stack();
-        frames = stack_.data();
-        last = frames + stack_.size() - 1;
-        top = frames + depth - 1;
-        key_end = key_.data() + (depth - 1);
+      if (key_end == key_limit) {
+        const auto len = static_cast<std::size_t>(key_end - key);
+        grow_key();
+        key = key_.data();
+        key_limit = key + key_.size();
+        key_end = key + len;
       }
       *key_end++ = static_cast<char>(t.input);
-      ++top;
-      if (automaton.can_match(state)) {
-        const detail::OneTransition one = detail::one_transition(m, t.target, t);
-        if (one == detail::OneTransition::Unreadable) goto finished;
-        if (one == detail::OneTransition::Read) {
-          top->next = 1;
-          top->node.ntrans = 1;
-          out += t.output;
-          state = automaton.step(state, t.input);
-          continue;
-        }
-      }
-      std::uint64_t final_output;
-      if (!detail::decode_path(top->node, final_output, m, t.target)) goto finished;
-      top->state = state;
-      top->next = 0;
-      top->output = out;
-      if (top->node.is_final && automaton.is_match(state)) {
-        depth_ = static_cast<std::size_t>(top - frames) + 1;
-        return Item{std::string_view(key_.data(), key_end), out + final_output};
-      }
-      break;
+      if (!automaton.can_match(state)) break;
+      const detail::OneTransition one = detail::one_transition(m, t.target, t);
+      if (one == detail::OneTransition::Unreadable) goto finished;
+      if (one == detail::OneTransition::NotOne) break;
+      out += t.output;
+      state = automaton.step(state, t.input);
+    }
+    PathNode node;
+    std::uint64_t final_output;
+    if (!detail::decode_path(node, final_output, m, t.target)) break;
+    if (node.ntrans > 0 && automaton.can_match(state)) {
+      if (depth_ == stack_.size()) grow_stack();
+      stack_[depth_++] = StreamFrame{.state = state,
+                                     .node = node,
+                                     .next = 0,
+                                     .key_len = static_cast<std::uint32_t>(key_end - key),
+                                     .output = out};
+    }
+    if (node.is_final && automaton.is_match(state)) {
+      return Item{std::string_view(key, key_end), out + final_output};
     }
   }
 finished:

@@ -46,12 +46,17 @@ struct AllKeys {
   static bool is_match(PrefixState) { return true; }
 };
 
-// One node on a stream's current path, decoded once on arrival.
+// A node on a stream's current path that has transitions still to take,
+// decoded once on arrival. Nodes with nothing left to take (the leaf, a node
+// whose last transition is being followed, a node of one transition, which
+// is followed on the way down, and a node whose state can no longer match)
+// need no frame: returning to them would only be leaving them again.
 struct StreamFrame {
   PrefixState state;  // automaton state on arrival (unused by AllKeys)
   PathNode node;
-  std::uint32_t next = 0;    // the node's next transition to take
-  std::uint64_t output = 0;  // sum of the outputs from the root, mod 2^64
+  std::uint32_t next = 0;     // the node's next transition to take
+  std::uint32_t key_len = 0;  // bytes of the key that lead to the node
+  std::uint64_t output = 0;   // sum of the outputs from the root, mod 2^64
 };
 
 class FstStream {
@@ -72,18 +77,18 @@ class FstStream {
   void seek_start();
   void end_stream();
   void grow_stack();
+  void grow_key();
   PrefixState start_state() const;
   // One call of next() with the automaton's type known.
   template <class A>
   std::optional<Item> step(const A& automaton);
 
   std::optional<std::uint64_t> empty_output_;
-  // The key's bytes: its first depth_ - 1 bytes are the current key, one for
-  // each frame above the root's. As long as the stack's frames, so that a
-  // push never needs to check it.
+  // The last key given; its first key_len bytes lead to the top frame's node.
+  // Only grows.
   std::string key_;
-  // The path: frames 0 to depth_ - 1 are in use, the root's first. It only
-  // grows; the frames above depth_ are spare.
+  // Frames 0 to depth_ - 1 are in use, the deepest last; the stream has
+  // finished when there is none. Only grows; the frames above are spare.
   std::vector<StreamFrame> stack_;
   std::size_t depth_ = 0;
   FstView fst_;
