@@ -18,6 +18,13 @@ std::size_t headword_reservation(const fst::Fst& fst) {
   return std::min<std::size_t>(fst.key_count, fst.data.size());
 }
 
+// Room for the headwords' bytes, reserved once: shared prefixes and suffixes
+// make a map's keys add up to about its own size (1 to 1.3 times over the
+// dictionary's files), so twice the size nearly always holds them without a
+// second allocation and a copy. Bounded by the map's bytes whatever its key
+// count says; the part never written takes no memory in large allocations.
+std::size_t headword_bytes_reservation(const fst::Fst& fst) { return 2 * fst.data.size(); }
+
 }  // namespace
 
 Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
@@ -37,17 +44,24 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   auto& chars = morphology.headword_chars_;
   auto& offsets = morphology.headword_offsets_;
   offsets.reserve(headword_reservation(glosses.fst()) + 1);
+  chars.reserve(headword_bytes_reservation(glosses.fst()));
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
     const std::string_view key = item->first;
-    if (auto bad = check_utf8(key)) return std::unexpected(std::move(*bad).context("non-utf8 word in glosses.fst"));
+    if (!is_utf8(key)) {
+      // The slower check says where the fault lies; both give one verdict.
+      Error bad = *check_utf8(key);
+      return std::unexpected(std::move(bad).context("non-utf8 word in glosses.fst"));
+    }
     if (key.size() > std::numeric_limits<std::uint32_t>::max() - chars.size()) {
       return fail("headword list of glosses.fst exceeds 4 GiB");
     }
     chars.insert(chars.end(), key.begin(), key.end());
     offsets.push_back(static_cast<std::uint32_t>(chars.size()));
   }
-  chars.shrink_to_fit();
+  // The headword bytes keep their spare room: giving it back would copy
+  // them all. The offsets were reserved for the stated key count, exact for
+  // a sound map.
   offsets.shrink_to_fit();
   return morphology;
 }

@@ -1,5 +1,6 @@
 #include "format/utf8.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -7,7 +8,68 @@
 
 namespace qm {
 
+namespace {
+
+// The number of bytes before the first one whose high bit is set in high,
+// the high bits of 8 bytes in memory order.
+unsigned first_high_byte(std::uint64_t high) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<unsigned>(std::countr_zero(high)) / 8;
+  } else {
+    return static_cast<unsigned>(std::countl_zero(high)) / 8;
+  }
+}
+
+// Whether the bytes are valid UTF-8: the same verdict as the scan below, in
+// fewer steps, without working out where a fault lies.
+bool valid_utf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  while (p != end) {
+    if (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t high = word & 0x8080808080808080ull;
+      if (high == 0) {
+        p += 8;
+        continue;
+      }
+      // Straight to the first byte with its high bit set.
+      p += first_high_byte(high);
+    }
+    const unsigned b = *p;
+    if (b < 0x80) {
+      ++p;
+      continue;
+    }
+    const std::ptrdiff_t left = end - p;
+    if (b < 0xE0) {
+      if (b < 0xC2 || left < 2 || (p[1] & 0xC0) != 0x80) return false;
+      p += 2;
+    } else if (b < 0xF0) {
+      if (left < 3) return false;
+      const unsigned lo = b == 0xE0 ? 0xA0 : 0x80;
+      const unsigned hi = b == 0xED ? 0x9F : 0xBF;
+      if (p[1] < lo || p[1] > hi || (p[2] & 0xC0) != 0x80) return false;
+      p += 3;
+    } else {
+      if (b > 0xF4 || left < 4) return false;
+      const unsigned lo = b == 0xF0 ? 0x90 : 0x80;
+      const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;
+      if (p[1] < lo || p[1] > hi || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80) return false;
+      p += 4;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool is_utf8(std::string_view bytes) { return valid_utf8(bytes); }
+
 std::optional<Error> check_utf8(std::string_view bytes) {
+  if (valid_utf8(bytes)) return std::nullopt;
+  // Invalid: find the first fault and describe it.
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {

@@ -1,22 +1,40 @@
-#include "node_read.h"
+#include "path_read.h"
 
 namespace qm::fst {
 
+// Every unreadable node or transition on the path gives no value, so a node
+// of one transition is decoded and its transition read in one pass before
+// its input is compared.
 std::optional<std::uint64_t> FstView::get(std::string_view key) const {
-  const Fst& f = *fst_;
-  Node node;
-  if (!detail::decode_node(node, f.version, f.root_address, f.data)) return std::nullopt;
+  const detail::MapBytes m = detail::map_bytes(*fst_);
+  std::uint32_t address = fst_->root_address;
   std::uint64_t sum = 0;
   for (const char c : key) {
-    const std::int64_t i = detail::find_transition(node, static_cast<std::uint8_t>(c));
-    if (i < 0) return std::nullopt;
+    const auto b = static_cast<std::uint8_t>(c);
     Transition t;
-    if (!detail::read_transition(node, static_cast<std::uint32_t>(i), t)) return std::nullopt;
+    switch (detail::one_transition(m, address, t)) {
+      case detail::OneTransition::Unreadable:
+        return std::nullopt;
+      case detail::OneTransition::Read:
+        if (t.input != b) return std::nullopt;
+        break;
+      case detail::OneTransition::NotOne: {
+        PathNode node;
+        std::uint64_t final_output;
+        if (!detail::decode_path(node, final_output, m, address)) return std::nullopt;
+        const std::int64_t i = detail::find_path_transition(node, b, m);
+        if (i < 0) return std::nullopt;
+        if (!detail::path_transition(node, static_cast<std::uint32_t>(i), m, t)) return std::nullopt;
+        break;
+      }
+    }
     sum += t.output;  // wraps modulo 2^64
-    if (!detail::decode_node(node, f.version, t.target, f.data)) return std::nullopt;
+    address = t.target;
   }
-  if (!node.is_final) return std::nullopt;
-  return sum + node.final_output;
+  PathNode node;
+  std::uint64_t final_output;
+  if (!detail::decode_path(node, final_output, m, address) || !node.is_final) return std::nullopt;
+  return sum + final_output;
 }
 
 }  // namespace qm::fst

@@ -11,7 +11,10 @@
 // so the transition reads stay inside the node.
 #pragma once
 
+#include <array>
+
 #include "fst/node.h"
+#include "le_read.h"
 
 namespace qm::fst::detail {
 
@@ -22,17 +25,16 @@ inline constexpr std::uint8_t STATE_FINAL = 0x40;
 inline constexpr std::uint8_t STATE_LOW = 0x3F;
 inline constexpr std::int64_t INDEX_LEN = 256;
 
-inline std::uint64_t load_le(const std::uint8_t* p, unsigned n) {
-  std::uint64_t value = 0;
-  for (unsigned i = 0; i < n; ++i) value |= std::uint64_t{p[i]} << (8 * i);
-  return value;
-}
-
 inline unsigned target_width(std::uint8_t sizes) { return sizes >> 4; }
 inline unsigned output_width(std::uint8_t sizes) { return sizes & 0x0F; }
-inline bool widths_valid(std::uint8_t sizes) {
-  return target_width(sizes) >= 1 && target_width(sizes) <= 8 && output_width(sizes) <= 8;
-}
+// Whether a pack-sizes byte holds a target width of 1 to 8 and an output
+// width of at most 8, for each of its 256 values.
+inline constexpr auto VALID_WIDTHS = [] {
+  std::array<bool, 256> valid{};
+  for (unsigned s = 0; s < 256; ++s) valid[s] = (s >> 4) >= 1 && (s >> 4) <= 8 && (s & 0x0F) <= 8;
+  return valid;
+}();
+inline bool widths_valid(std::uint8_t sizes) { return VALID_WIDTHS[sizes]; }
 
 // 1 when the input byte is stored below the state byte (code 0), else 0.
 inline std::int64_t input_len(std::uint8_t state) { return (state & STATE_LOW) == 0 ? 1 : 0; }

@@ -1,7 +1,8 @@
+#include "fst/stream.h"
+
 #include <algorithm>
 
-#include "fst/stream.h"
-#include "node_read.h"
+#include "path_read.h"
 
 namespace qm::fst {
 
@@ -12,83 +13,98 @@ FstStream FstStream::prefixed(FstView fst, std::string_view prefix) {
 FstStream FstStream::all(FstView fst) { return FstStream(fst, AllKeys{}); }
 
 FstStream::FstStream(FstView fst, Automaton automaton) : fst_(fst), automaton_(automaton) {
-  key_.reserve(KEY_BUFFER_CAPACITY);
+  key_.resize(KEY_BUFFER_CAPACITY);
   seek_start();
 }
 
 void FstStream::seek_start() {
-  auto root = fst_.root();
-  if (!root) return;  // unreadable root: the stream is finished from the start
-  if (root->is_final) empty_output_ = root->final_output;
-  stack_.reserve(1);
-  stack_.push_back(StreamFrame{.state = start_state(), .node = *root, .next = 0, .output = 0});
+  const Fst& f = fst_.fst();
+  StreamFrame root{.state = start_state(), .node = {}, .next = 0, .key_len = 0, .output = 0};
+  std::uint64_t final_output = 0;
+  if (!detail::decode_path(root.node, final_output, detail::map_bytes(f), f.root_address)) {
+    return;  // unreadable root: the stream is finished from the start
+  }
+  if (root.node.is_final) empty_output_ = final_output;
+  const bool can_match =
+      std::holds_alternative<AllKeys>(automaton_) || Prefix::can_match(root.state);
+  if (root.node.ntrans > 0 && can_match) {
+    stack_.assign(1, root);
+    depth_ = 1;
+  }
 }
 
-void FstStream::end_stream() {
-  stack_.clear();
-  key_.clear();
-}
+void FstStream::end_stream() { depth_ = 0; }
+
+void FstStream::grow_stack() { stack_.resize(std::max<std::size_t>(16, 2 * stack_.size())); }
+
+void FstStream::grow_key() { key_.resize(2 * key_.size()); }
 
 PrefixState FstStream::start_state() const {
   if (const auto* p = std::get_if<Prefix>(&automaton_)) return p->start();
-  return PrefixState{};
-}
-
-PrefixState FstStream::step_state(PrefixState state, std::uint8_t b) const {
-  if (const auto* p = std::get_if<Prefix>(&automaton_)) return p->step(state, b);
-  return state;
-}
-
-bool FstStream::can_match(PrefixState state) const {
-  return !std::holds_alternative<Prefix>(automaton_) || Prefix::can_match(state);
-}
-
-bool FstStream::is_match(PrefixState state) const {
-  return !std::holds_alternative<Prefix>(automaton_) || Prefix::is_match(state);
+  return AllKeys::start();
 }
 
 std::optional<FstStream::Item> FstStream::next() {
+  if (const auto* p = std::get_if<Prefix>(&automaton_)) return step(*p);
+  return step(AllKeys{});
+}
+
+// Depth first: take the top frame's next transition (dropping the frame when
+// it was its last), follow it down through nodes of one transition, then
+// decode the node it ends at, give a frame to that node if it has
+// transitions to take, and give the key if it ends there.
+template <class A>
+std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   if (empty_output_) {
     const std::uint64_t value = *empty_output_;
     empty_output_.reset();
-    if (is_match(start_state())) return Item{std::string_view(), value};
+    if (automaton.is_match(automaton.start())) return Item{std::string_view(), value};
   }
-  const Fst& f = fst_.fst();
-  while (!stack_.empty()) {
-    StreamFrame& top = stack_.back();
-    if (top.next >= top.node.ntrans || !can_match(top.state)) {
-      stack_.pop_back();
-      // Every frame above the root's stands for the last byte of the key.
-      if (!stack_.empty() && !key_.empty()) key_.pop_back();
-      continue;
-    }
+  const detail::MapBytes m = detail::map_bytes(fst_.fst());
+  // Held in locals: the key bytes written below may alias anything.
+  char* key = key_.data();
+  char* key_limit = key + key_.size();
+  while (depth_ != 0) {
+    StreamFrame& top = stack_[depth_ - 1];
     Transition t;
-    if (!detail::read_transition(top.node, top.next, t)) {
-      end_stream();
-      return std::nullopt;
+    if (!detail::path_transition(top.node, top.next, m, t)) break;
+    char* key_end = key + top.key_len;
+    std::uint64_t out = top.output + t.output;
+    PrefixState state = automaton.step(top.state, t.input);
+    if (++top.next == top.node.ntrans) --depth_;
+    for (;;) {
+      if (key_end == key_limit) {
+        const auto len = static_cast<std::size_t>(key_end - key);
+        grow_key();
+        key = key_.data();
+        key_limit = key + key_.size();
+        key_end = key + len;
+      }
+      *key_end++ = static_cast<char>(t.input);
+      if (!automaton.can_match(state)) break;
+      const detail::OneTransition one = detail::one_transition(m, t.target, t);
+      if (one == detail::OneTransition::Unreadable) goto finished;
+      if (one == detail::OneTransition::NotOne) break;
+      out += t.output;
+      state = automaton.step(state, t.input);
     }
-    // The sibling subtree comes next; start fetching its node now.
-    Transition sibling;
-    if (top.next + 1 < top.node.ntrans && detail::read_transition(top.node, top.next + 1, sibling)) {
-      __builtin_prefetch(f.data.data() + sibling.target);
+    PathNode node;
+    std::uint64_t final_output;
+    if (!detail::decode_path(node, final_output, m, t.target)) break;
+    if (node.ntrans > 0 && automaton.can_match(state)) {
+      if (depth_ == stack_.size()) grow_stack();
+      stack_[depth_++] = StreamFrame{.state = state,
+                                     .node = node,
+                                     .next = 0,
+                                     .key_len = static_cast<std::uint32_t>(key_end - key),
+                                     .output = out};
     }
-    const std::uint64_t out = top.output + t.output;
-    const PrefixState state = step_state(top.state, t.input);
-    ++top.next;
-    if (stack_.size() == stack_.capacity()) stack_.reserve(std::max<std::size_t>(16, 2 * stack_.size()));
-    StreamFrame& child = stack_.emplace_back();
-    if (!detail::decode_node(child.node, f.version, t.target, f.data)) {
-      end_stream();
-      return std::nullopt;
-    }
-    child.state = state;
-    child.next = 0;
-    child.output = out;
-    key_.push_back(static_cast<char>(t.input));
-    if (child.node.is_final && is_match(state)) {
-      return Item{std::string_view(key_), out + child.node.final_output};
+    if (node.is_final && automaton.is_match(state)) {
+      return Item{std::string_view(key, key_end), out + final_output};
     }
   }
+finished:
+  end_stream();
   return std::nullopt;
 }
 

@@ -13,6 +13,6 @@ namespace qm {
 // "incomplete utf-8 byte sequence from index {}".
 std::optional<Error> check_utf8(std::string_view bytes);
 
-inline bool is_utf8(std::string_view bytes) { return !check_utf8(bytes).has_value(); }
+bool is_utf8(std::string_view bytes);
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fst/node.h"
+#include "fst/path_node.h"
 
 namespace qm::fst {
 
@@ -36,15 +37,26 @@ class Prefix {
   std::string_view prefix_;
 };
 
-// Steers a stream to every key; it holds no state.
-struct AllKeys {};
+// Steers a stream to every key; it holds no state (its frames carry an
+// unused PrefixState).
+struct AllKeys {
+  static PrefixState start() { return PrefixState{}; }
+  static PrefixState step(PrefixState state, std::uint8_t) { return state; }
+  static bool can_match(PrefixState) { return true; }
+  static bool is_match(PrefixState) { return true; }
+};
 
-// One node on a stream's current path.
+// A node on a stream's current path that has transitions still to take,
+// decoded once on arrival. Nodes with nothing left to take (the leaf, a node
+// whose last transition is being followed, a node of one transition, which
+// is followed on the way down, and a node whose state can no longer match)
+// need no frame: returning to them would only be leaving them again.
 struct StreamFrame {
   PrefixState state;  // automaton state on arrival (unused by AllKeys)
-  Node node;
-  std::uint32_t next = 0;    // the node's next transition to take
-  std::uint64_t output = 0;  // sum of the outputs from the root, mod 2^64
+  PathNode node;
+  std::uint32_t next = 0;     // the node's next transition to take
+  std::uint32_t key_len = 0;  // bytes of the key that lead to the node
+  std::uint64_t output = 0;   // sum of the outputs from the root, mod 2^64
 };
 
 class FstStream {
@@ -64,14 +76,21 @@ class FstStream {
   FstStream(FstView fst, Automaton automaton);
   void seek_start();
   void end_stream();
+  void grow_stack();
+  void grow_key();
   PrefixState start_state() const;
-  PrefixState step_state(PrefixState state, std::uint8_t b) const;
-  bool can_match(PrefixState state) const;
-  bool is_match(PrefixState state) const;
+  // One call of next() with the automaton's type known.
+  template <class A>
+  std::optional<Item> step(const A& automaton);
 
   std::optional<std::uint64_t> empty_output_;
+  // The last key given; its first key_len bytes lead to the top frame's node.
+  // Only grows.
   std::string key_;
+  // Frames 0 to depth_ - 1 are in use, the deepest last; the stream has
+  // finished when there is none. Only grows; the frames above are spare.
   std::vector<StreamFrame> stack_;
+  std::size_t depth_ = 0;
   FstView fst_;
   Automaton automaton_;
 };
