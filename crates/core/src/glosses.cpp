@@ -19,15 +19,29 @@ namespace qm {
 
 namespace {
 
-// The body is written once, from start to end, into fresh memory: asking for
-// huge pages over the 2 MiB-aligned part of it saves thousands of page faults
-// at start-up. Only a hint; when refused the body takes ordinary pages.
-void prefer_huge_pages([[maybe_unused]] std::uint8_t* data, [[maybe_unused]] std::size_t size) {
+// The body is written once, from start to end, into fresh memory. Faulting
+// its pages in one by one while zstd writes costs more than the
+// decompression itself, so the pages are asked for up front: huge pages over
+// the 2 MiB-aligned part, and all of it populated in one call. Both are hints;
+// when refused the body takes ordinary pages on first touch. Pages are
+// populated only when the frame itself declares the plain size, so a damaged
+// header alone cannot make the load touch memory the body never fills.
+void prepare_pages([[maybe_unused]] std::uint8_t* data, [[maybe_unused]] std::size_t size,
+                   [[maybe_unused]] bool populate) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
-  const auto first = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
-  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(huge - 1);
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const auto first = (begin + huge - 1) & ~(huge - 1);
+  const auto last = (begin + size) & ~(huge - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+  constexpr std::uintptr_t page = 4096;
+  const auto page_first = (begin + page - 1) & ~(page - 1);
+  const auto page_last = (begin + size) & ~(page - 1);
+  if (populate && page_last > page_first) {
+    madvise(reinterpret_cast<void*>(page_first), page_last - page_first, MADV_POPULATE_WRITE);
+  }
+#endif
 #endif
 }
 
@@ -45,7 +59,9 @@ Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
   } catch (const std::length_error&) {
     return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
   }
-  prefer_huge_pages(buffer.get(), capacity);
+  const unsigned long long declared =
+      ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
+  prepare_pages(buffer.get(), capacity, declared == capacity);
   const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
                                           header.compressed.size());
   if (ZSTD_isError(got)) {
