@@ -74,8 +74,7 @@ std::optional<std::uint64_t> KeyPrefixWalk::value() const {
 
 void WindowKeys::find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase,
                       std::size_t w) const {
-  if (known[w]) return find_values(out, dict, phrase, headword_value[w], form_value[w]);
-  find_values(out, dict, phrase, dict.glosses.fst().get(phrase), dict.morphology.fst().get(phrase));
+  find_values(out, dict, phrase, headword_value[w], form_value[w]);
 }
 
 WindowWords::WindowWords(std::span<const std::string_view> words) {
@@ -138,11 +137,20 @@ WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   for (std::size_t k = 0; k < limit; ++k) {
     // Fed so far: the start that every window longer than k words shares.
     const std::string_view word = piece(a + k, k == 0 ? kFirst : kMiddle);
+    if (words_[a + k].trims_end) {
+      // The window of k + 1 words ends in this word trimmed at its end.
+      KeyPrefixWalk headword_end = headwords;
+      KeyPrefixWalk form_end = forms;
+      const std::string_view end = piece(a + k, k == 0 ? kAlone : kLast);
+      headword_end.feed(end);
+      form_end.feed(end);
+      keys.headword_value[k + 1] = headword_end.value();
+      keys.form_value[k + 1] = form_end.value();
+    }
     headwords.feed(word);
     forms.feed(word);
     if (!words_[a + k].trims_end) {
       // The bytes fed are exactly the phrase of the window of k + 1 words.
-      keys.known[k + 1] = true;
       keys.headword_value[k + 1] = headwords.value();
       keys.form_value[k + 1] = forms.value();
     }

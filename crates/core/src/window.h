@@ -52,16 +52,16 @@ class KeyPrefixWalk {
 // word. Every phrase of two or more words begins with its first word trimmed
 // at the start and its middle words untrimmed, each lower-cased and followed
 // by a space; once no key of either map begins with that, no longer window
-// can resolve to anything. When a window's last word has nothing to trim at
-// its end, the walk passes through the window's whole phrase and has made its
-// two exact lookups on the way.
+// can resolve to anything. On the way the walk makes the two exact lookups of
+// every window's phrase: a window's last word is fed as the phrase ends it,
+// on a copy of the walk when it has something to trim at its end.
 struct WindowKeys {
   std::size_t possible = 1;  // the longest window that can resolve
-  std::array<bool, MAX_WINDOW + 1> known{};  // by window length
+  // By window length, for the lengths up to possible.
   std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> headword_value{};
   std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> form_value{};
 
-  // find_values for the window of w words whose phrase it is.
+  // find_values for the window of w words (w <= possible) whose phrase it is.
   void find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase, std::size_t w) const;
 };
 
