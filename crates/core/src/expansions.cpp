@@ -7,15 +7,6 @@
 
 namespace qm {
 
-namespace {
-
-bool any_with_sense(const std::vector<Resolution>& results) {
-  return std::any_of(results.begin(), results.end(),
-                     [](const Resolution& r) { return !r.entry.senses.empty(); });
-}
-
-}  // namespace
-
 std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet& seen,
                               const Dictionary& dict) {
   std::vector<Expansion> made;
@@ -23,6 +14,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
   const detail::WindowWords words(toks);
 
   std::string phrase;
+  std::vector<detail::Found> found;
   const std::size_t n = words.size();
   std::size_t d = 0;
   while (d < n && made.size() < MAX_EXPANSIONS) {
@@ -40,20 +32,22 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
         break;
       }
       if (w > keys.possible) continue;
-      std::vector<Resolution> results = keys.resolve(dict, phrase, w);
-      if (!any_with_sense(results)) continue;
-      const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, results.size());
+      keys.find(found, dict, phrase, w);
+      if (std::none_of(found.begin(), found.end(), [](const detail::Found& f) { return f.has_sense; })) continue;
+      const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, found.size());
       for (std::size_t k = 0; k < taken; ++k) {
-        Resolution& r = results[k];
-        if (r.entry.senses.empty() || made.size() >= MAX_EXPANSIONS) continue;
-        const std::string_view key = r.base ? std::string_view(*r.base) : std::string_view(phrase);
+        const detail::Found& r = found[k];
+        if (!r.has_sense || made.size() >= MAX_EXPANSIONS) continue;
+        const std::string_view key = r.base ? *r.base : std::string_view(phrase);
         if (seen.contains(key)) continue;
+        std::optional<Entry> entry = dict.glosses.entry_at(r.value);
+        if (!entry) continue;  // never so: the record was checked
         seen.emplace(phrase);
         if (r.base) seen.emplace(*r.base);
         std::vector<std::vector<Expansion>> nested;
         if (depth < MAX_DEPTH) {
-          nested.reserve(r.entry.senses.size());
-          for (const Sense& sense : r.entry.senses) {
+          nested.reserve(entry->senses.size());
+          for (const Sense& sense : entry->senses) {
             std::vector<Expansion>& list = nested.emplace_back();
             for (const std::string& meaning : sense.meanings) {
               for (Expansion& e : expand(meaning, static_cast<std::uint8_t>(depth + 1), seen, dict)) {
@@ -62,7 +56,8 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
             }
           }
         }
-        made.push_back(Expansion{phrase, std::move(r.entry), std::move(nested), std::move(r.base)});
+        auto base = r.base ? std::optional<std::string>(*r.base) : std::nullopt;
+        made.push_back(Expansion{phrase, std::move(*entry), std::move(nested), std::move(base)});
       }
       advance = w;
       break;

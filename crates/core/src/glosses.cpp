@@ -109,6 +109,12 @@ std::optional<Entry> Glosses::entry_at(std::uint64_t value) const {
   return std::move(*record);
 }
 
+std::optional<std::size_t> Glosses::sense_count_at(std::uint64_t value) const {
+  const auto offset = static_cast<std::uint32_t>(value);
+  if (offset > body_size_) return std::nullopt;
+  return gloss_record_senses(body().subspan(offset), pos_names_.size());
+}
+
 std::vector<HeadwordRow> Glosses::prefix_search(std::string_view query, std::size_t limit) const {
   std::vector<HeadwordRow> rows;
   if (query.empty() || limit == 0) return rows;

@@ -13,6 +13,7 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
   const detail::WindowWords words(toks);
 
   std::string phrase;
+  std::vector<detail::Found> found;
   const std::size_t n = toks.size();
   std::size_t a = 0;
   while (a < n) {
@@ -24,13 +25,14 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
       words.phrase(phrase, a, w);
       if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;
-      auto r = first_with_entry(keys.resolve(dict, phrase, w));
-      if (!r) continue;
+      keys.find(found, dict, phrase, w);
+      const auto r = std::find_if(found.begin(), found.end(), [](const detail::Found& f) { return f.has_sense; });
+      if (r == found.end()) continue;
       const Token& first = toks[a];
       const Token& last = toks[a + w - 1];
       const auto start = static_cast<std::uint32_t>(first.start + leading_punctuation(first.text));
       const auto end = static_cast<std::uint32_t>(last.end - trailing_punctuation(last.text));
-      links.push_back(Link{r->base ? std::move(*r->base) : phrase, start, end});
+      links.push_back(Link{r->base ? std::string(*r->base) : phrase, start, end});
       a += w;
       linked = true;
     }

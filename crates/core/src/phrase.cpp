@@ -79,7 +79,15 @@ std::string phrase_of(std::span<const std::string_view> words) {
 }
 
 std::vector<Resolution> resolve(const Dictionary& dict, std::string_view word) {
-  return detail::resolve_values(dict, word, dict.glosses.fst().get(word), dict.morphology.fst().get(word));
+  std::vector<detail::Found> found;
+  detail::find_values(found, dict, word, dict.glosses.fst().get(word), dict.morphology.fst().get(word));
+  std::vector<Resolution> results;
+  results.reserve(found.size());
+  for (const detail::Found& f : found) {
+    auto base = f.base ? std::optional<std::string>(*f.base) : std::nullopt;
+    results.push_back({std::move(base), dict.glosses.entry_at(f.value).value_or(Entry{})});
+  }
+  return results;
 }
 
 std::optional<Resolution> first_with_entry(std::vector<Resolution> results) {

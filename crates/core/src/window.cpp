@@ -35,21 +35,20 @@ void append_lower(std::string& out, std::string_view word) {
   }
 }
 
-std::vector<Resolution> resolve_values(const Dictionary& dict, std::string_view word,
-                                       std::optional<std::uint64_t> headword_value,
-                                       std::optional<std::uint64_t> form_value) {
-  std::vector<Resolution> results;
-  if (headword_value) {
-    if (auto direct = dict.glosses.entry_at(*headword_value)) results.push_back({std::nullopt, std::move(*direct)});
-  }
-  if (!form_value) return results;
+void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_view word,
+                 std::optional<std::uint64_t> headword_value, std::optional<std::uint64_t> form_value) {
+  out.clear();
+  auto add = [&](std::optional<std::string_view> base, std::uint64_t value) {
+    if (const auto senses = dict.glosses.sense_count_at(value)) out.push_back({base, value, *senses > 0});
+  };
+  if (headword_value) add(std::nullopt, *headword_value);
+  if (!form_value) return;
   auto bases = dict.morphology.bases(static_cast<std::uint32_t>(*form_value));
-  if (!bases) return results;
+  if (!bases) return;
   for (const std::string_view base : *bases) {
     if (base == word) continue;
-    if (auto entry = dict.glosses.entry(base)) results.push_back({std::string(base), std::move(*entry)});
+    if (const auto value = dict.glosses.fst().get(base)) add(base, *value);
   }
-  return results;
 }
 
 KeyPrefixWalk::KeyPrefixWalk(const fst::Fst& fst) : view_(fst), node_(view_.root()) {}
@@ -73,10 +72,9 @@ std::optional<std::uint64_t> KeyPrefixWalk::value() const {
   return sum_ + node_->final_output;
 }
 
-std::vector<Resolution> WindowKeys::resolve(const Dictionary& dict, std::string_view phrase,
-                                            std::size_t w) const {
-  if (known[w]) return resolve_values(dict, phrase, headword_value[w], form_value[w]);
-  return qm::resolve(dict, phrase);
+void WindowKeys::find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase,
+                      std::size_t w) const {
+  find_values(out, dict, phrase, headword_value[w], form_value[w]);
 }
 
 WindowWords::WindowWords(std::span<const std::string_view> words) {
@@ -139,11 +137,20 @@ WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   for (std::size_t k = 0; k < limit; ++k) {
     // Fed so far: the start that every window longer than k words shares.
     const std::string_view word = piece(a + k, k == 0 ? kFirst : kMiddle);
+    if (words_[a + k].trims_end) {
+      // The window of k + 1 words ends in this word trimmed at its end.
+      KeyPrefixWalk headword_end = headwords;
+      KeyPrefixWalk form_end = forms;
+      const std::string_view end = piece(a + k, k == 0 ? kAlone : kLast);
+      headword_end.feed(end);
+      form_end.feed(end);
+      keys.headword_value[k + 1] = headword_end.value();
+      keys.form_value[k + 1] = form_end.value();
+    }
     headwords.feed(word);
     forms.feed(word);
     if (!words_[a + k].trims_end) {
       // The bytes fed are exactly the phrase of the window of k + 1 words.
-      keys.known[k + 1] = true;
       keys.headword_value[k + 1] = headwords.value();
       keys.form_value[k + 1] = forms.value();
     }

@@ -18,11 +18,19 @@ namespace qm::detail {
 // Appends the default full lower-case mapping of word (root locale).
 void append_lower(std::string& out, std::string_view word);
 
-// resolve() with the two exact lookups of the word already made: the word's
-// glosses.fst and inflections.fst values, none when it is not a key.
-std::vector<Resolution> resolve_values(const Dictionary& dict, std::string_view word,
-                                       std::optional<std::uint64_t> headword_value,
-                                       std::optional<std::uint64_t> form_value);
+// One result of resolve() before its entry is decoded: its record has been
+// checked to decode, so dict.glosses.entry_at(value) gives the entry.
+struct Found {
+  std::optional<std::string_view> base;  // a view of the morphology's headword list
+  std::uint64_t value = 0;               // the entry's glosses.fst value
+  bool has_sense = false;
+};
+
+// The results of resolve(), in its order, given the two exact lookups of the
+// word: its glosses.fst and inflections.fst values, none when it is not a key.
+// out is cleared first.
+void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_view word,
+                 std::optional<std::uint64_t> headword_value, std::optional<std::uint64_t> form_value);
 
 // Follows a key prefix through a map byte by byte, as an exact lookup does;
 // dead once no key of the map begins with the bytes fed so far.
@@ -44,17 +52,17 @@ class KeyPrefixWalk {
 // word. Every phrase of two or more words begins with its first word trimmed
 // at the start and its middle words untrimmed, each lower-cased and followed
 // by a space; once no key of either map begins with that, no longer window
-// can resolve to anything. When a window's last word has nothing to trim at
-// its end, the walk passes through the window's whole phrase and has made its
-// two exact lookups on the way.
+// can resolve to anything. On the way the walk makes the two exact lookups of
+// every window's phrase: a window's last word is fed as the phrase ends it,
+// on a copy of the walk when it has something to trim at its end.
 struct WindowKeys {
   std::size_t possible = 1;  // the longest window that can resolve
-  std::array<bool, MAX_WINDOW + 1> known{};  // by window length
+  // By window length, for the lengths up to possible.
   std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> headword_value{};
   std::array<std::optional<std::uint64_t>, MAX_WINDOW + 1> form_value{};
 
-  // resolve(dict, phrase) for the window of w words whose phrase it is.
-  std::vector<Resolution> resolve(const Dictionary& dict, std::string_view phrase, std::size_t w) const;
+  // find_values for the window of w words (w <= possible) whose phrase it is.
+  void find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase, std::size_t w) const;
 };
 
 // The words of one text with their lower-cased phrase pieces computed once:

@@ -88,6 +88,29 @@ Result<Entry> parse_record(std::span<const std::uint8_t> bytes, std::span<const 
 
 }  // namespace
 
+std::optional<std::size_t> gloss_record_senses(std::span<const std::uint8_t> bytes, std::size_t pos_count) {
+  // The checks of parse_record, in its order, on the bytes alone.
+  const std::uint64_t len = bytes.size();
+  if (len == 0) return std::nullopt;
+  const std::uint8_t sense_count = bytes[0];
+  std::uint64_t i = 1;
+  for (std::uint8_t s = 0; s < sense_count; ++s) {
+    if (i + 2 > len) return std::nullopt;
+    if (bytes[i] >= pos_count) return std::nullopt;
+    const std::uint8_t meaning_count = bytes[i + 1];
+    std::uint64_t d = i + 2;
+    for (std::uint8_t k = 0; k < meaning_count; ++k) {
+      if (d + 2 > len) return std::nullopt;
+      const std::uint16_t m = read_u16(bytes, d);
+      if (d + 2 + m > len) return std::nullopt;
+      if (!is_utf8(as_text(bytes.subspan(d + 2, m)))) return std::nullopt;
+      d += 2 + m;
+    }
+    i = d;
+  }
+  return sense_count;
+}
+
 Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
                                  std::span<const std::string> pos_names) {
   return parse_record(bytes, pos_names);

@@ -138,6 +138,7 @@ TEST(GlossRecordTest, Errors) {
     const auto r = parse_gloss_record(c.bytes, NAMES);
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error().chain(), c.chain) << c.name;
+    EXPECT_EQ(gloss_record_senses(c.bytes, NAMES.size()), std::nullopt) << c.name;
   }
 }
 
@@ -152,6 +153,15 @@ TEST(GlossRecordTest, Decodes) {
   const auto r = parse_gloss_record(two, NAMES);
   ASSERT_TRUE(r) << r.error().report();
   EXPECT_EQ(*r, (Entry{{Sense{"verb", {"run", "k\xC3\xA4vell\xC3\xA4"}}, Sense{"noun", {"ox"}}}}));
+}
+
+TEST(GlossRecordTest, SenseCountWithoutDecoding) {
+  EXPECT_EQ(gloss_record_senses(Bytes({0}), NAMES.size()), 0u);
+  EXPECT_EQ(gloss_record_senses(Bytes({0, 0xFF, 0xFF}), NAMES.size()), 0u);
+  EXPECT_EQ(gloss_record_senses(Bytes({1, 1, 0}), NAMES.size()), 1u);
+  EXPECT_EQ(gloss_record_senses(Bytes({1, 0, 0}), 0), std::nullopt);
+  const Bytes two = Bytes({2, 1, 2}).u16(3).add("run").u16(9).add("k\xC3\xA4vell\xC3\xA4").add({0, 1}).u16(2).add("ox");
+  EXPECT_EQ(gloss_record_senses(two, NAMES.size()), 2u);
 }
 
 TEST(GlossRecordTest, TakesNamesAsSlices) {

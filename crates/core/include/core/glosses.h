@@ -34,6 +34,9 @@ class Glosses {
   // The entry whose record a glosses.fst value points at (its low 32 bits are
   // the offset); what entry() gives once the exact lookup has been made.
   std::optional<Entry> entry_at(std::uint64_t value) const;
+  // The number of senses of entry_at(value), none when that gives no entry;
+  // checks the record without decoding it.
+  std::optional<std::size_t> sense_count_at(std::uint64_t value) const;
   std::vector<HeadwordRow> prefix_search(std::string_view query, std::size_t limit) const;
 
   const fst::Fst& fst() const { return fst_; }

@@ -2,7 +2,9 @@
 // records inside it. Pure byte parsing: no I/O, nothing of FST maps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,5 +47,9 @@ Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
 // The same with the names as slices, e.g. GlossesHeader::pos_names.
 Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
                                  std::span<const std::string_view> pos_names);
+
+// The number of senses of the record when parse_gloss_record would decode it
+// (with pos_count names); nothing when it would fail. Allocates nothing.
+std::optional<std::size_t> gloss_record_senses(std::span<const std::uint8_t> bytes, std::size_t pos_count);
 
 }  // namespace qm
