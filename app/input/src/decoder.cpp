@@ -61,12 +61,9 @@ std::optional<Step> parse_utf8(std::string_view s) {
 
 std::optional<Step> parse_escape(std::string_view s);
 
-// ESC ESC is the Esc key, except before [ or O: then the second ESC starts
-// a sequence and the first adds alt to its key (ESC ESC [ A is alt+Up).
-std::optional<Step> parse_double_escape(std::string_view s) {
-  if (s.size() < 3) return std::nullopt;
-  if (s[2] != '[' && s[2] != 'O') return Step{2, KeyEvent::key(KeyCode::Esc)};
-  auto inner = parse_escape(s.substr(1));
+// The step after an ESC, taken with that ESC: a key gets alt added; anything
+// else drops the ESC alone. Nothing while the step is incomplete.
+std::optional<Step> with_alt(std::optional<Step> inner) {
   if (!inner) return std::nullopt;
   if (inner->event) {
     if (auto* key = std::get_if<KeyEvent>(&*inner->event)) {
@@ -74,8 +71,16 @@ std::optional<Step> parse_double_escape(std::string_view s) {
       return Step{1 + inner->length, *key};
     }
   }
-  // Before a mouse report or a dropped sequence the first ESC is dropped.
   return Step{1, std::nullopt};
+}
+
+// ESC ESC is the Esc key, except before [ or O: then the second ESC starts
+// a sequence and the first adds alt to its key (ESC ESC [ A is alt+Up).
+std::optional<Step> parse_double_escape(std::string_view s) {
+  if (s.size() < 3) return std::nullopt;
+  if (s[2] != '[' && s[2] != 'O') return Step{2, KeyEvent::key(KeyCode::Esc)};
+  // Before a mouse report or a dropped sequence the first ESC is dropped.
+  return with_alt(parse_escape(s.substr(1)));
 }
 
 // ESC and what follows it.
@@ -88,17 +93,9 @@ std::optional<Step> parse_escape(std::string_view s) {
     default: break;
   }
   // ESC before a key is that key with alt held.
-  auto inner = parse_event(s.substr(1));
-  if (!inner) return std::nullopt;
-  if (inner->event) {
-    if (auto* key = std::get_if<KeyEvent>(&*inner->event)) {
-      key->modifiers.alt = true;
-      return Step{1 + inner->length, *key};
-    }
-  }
   // ESC before a byte that is no character: both are dropped (the byte
   // next), as neither is a key.
-  return Step{1, std::nullopt};
+  return with_alt(parse_event(s.substr(1)));
 }
 
 }  // namespace
