@@ -51,27 +51,6 @@ void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_vi
   }
 }
 
-KeyPrefixWalk::KeyPrefixWalk(const fst::Fst& fst) : view_(fst), node_(view_.root()) {}
-
-void KeyPrefixWalk::feed(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (!node_) return;
-    const auto i = node_->find_transition(static_cast<std::uint8_t>(c));
-    const auto t = i ? node_->transition(*i) : std::nullopt;
-    if (!t) {
-      node_.reset();
-      return;
-    }
-    sum_ += t->output;  // wraps as the exact lookup does
-    node_ = view_.node(t->target);
-  }
-}
-
-std::optional<std::uint64_t> KeyPrefixWalk::value() const {
-  if (!node_ || !node_->is_final) return std::nullopt;
-  return sum_ + node_->final_output;
-}
-
 void WindowKeys::find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase,
                       std::size_t w) const {
   find_values(out, dict, phrase, headword_value[w], form_value[w]);
@@ -132,15 +111,15 @@ void WindowWords::phrase(std::string& out, std::size_t a, std::size_t w) const {
 WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   WindowKeys keys;
   const std::size_t limit = std::min(MAX_WINDOW, size() - a);
-  KeyPrefixWalk headwords(dict.glosses.fst());
-  KeyPrefixWalk forms(dict.morphology.fst());
+  fst::KeyWalk headwords(dict.glosses.fst());
+  fst::KeyWalk forms(dict.morphology.fst());
   for (std::size_t k = 0; k < limit; ++k) {
     // Fed so far: the start that every window longer than k words shares.
     const std::string_view word = piece(a + k, k == 0 ? kFirst : kMiddle);
     if (words_[a + k].trims_end) {
       // The window of k + 1 words ends in this word trimmed at its end.
-      KeyPrefixWalk headword_end = headwords;
-      KeyPrefixWalk form_end = forms;
+      fst::KeyWalk headword_end = headwords;
+      fst::KeyWalk form_end = forms;
       const std::string_view end = piece(a + k, k == 0 ? kAlone : kLast);
       headword_end.feed(end);
       form_end.feed(end);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/expand.h"
-#include "fst/node.h"
+#include "fst/key_walk.h"
 
 namespace qm::detail {
 
@@ -31,22 +31,6 @@ struct Found {
 // out is cleared first.
 void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_view word,
                  std::optional<std::uint64_t> headword_value, std::optional<std::uint64_t> form_value);
-
-// Follows a key prefix through a map byte by byte, as an exact lookup does;
-// dead once no key of the map begins with the bytes fed so far.
-class KeyPrefixWalk {
- public:
-  explicit KeyPrefixWalk(const fst::Fst& fst);
-  bool alive() const { return node_.has_value(); }
-  void feed(std::string_view bytes);
-  // The value of the bytes fed so far when they are a key.
-  std::optional<std::uint64_t> value() const;
-
- private:
-  fst::FstView view_;
-  std::optional<fst::Node> node_;
-  std::uint64_t sum_ = 0;
-};
 
 // What one walk through both maps tells about the windows that start at one
 // word. Every phrase of two or more words begins with its first word trimmed
