@@ -7,8 +7,14 @@
 
 namespace qm {
 
-std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet& seen,
-                              const Dictionary& dict) {
+namespace {
+
+// Every phrase that expanding adds to the seen set is a key of one of the
+// maps: a phrase that resolved, or a base word. A window whose words no key
+// begins with can therefore meet only what the set held before: outside
+// lists those strings, and only they are compared with such a window.
+std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, SeenSet& seen,
+                                 std::span<const std::string_view> outside, const Dictionary& dict) {
   std::vector<Expansion> made;
   const std::vector<Token> toks = tokens(text);
   const detail::WindowWords words(toks);
@@ -25,13 +31,20 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
     // seen set, which can use them up.
     const detail::WindowKeys keys = words.keys(dict, d);
     for (std::size_t w = widest; w >= 1; --w) {
+      if (w > keys.possible) {
+        if (words.phrase_is_one_of(phrase, d, w, outside) &&
+            unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) {
+          advance = w;
+          break;
+        }
+        continue;
+      }
       words.phrase(phrase, d, w);
       if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) {
         advance = w;
         break;
       }
-      if (w > keys.possible) continue;
       keys.find(found, dict, phrase, w);
       if (std::none_of(found.begin(), found.end(), [](const detail::Found& f) { return f.has_sense; })) continue;
       const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, found.size());
@@ -50,7 +63,7 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
           for (const Sense& sense : entry->senses) {
             std::vector<Expansion>& list = nested.emplace_back();
             for (const std::string& meaning : sense.meanings) {
-              for (Expansion& e : expand(meaning, static_cast<std::uint8_t>(depth + 1), seen, dict)) {
+              for (Expansion& e : expand_in(meaning, static_cast<std::uint8_t>(depth + 1), seen, outside, dict)) {
                 list.push_back(std::move(e));
               }
             }
@@ -67,14 +80,24 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
   return made;
 }
 
+}  // namespace
+
+std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet& seen,
+                              const Dictionary& dict) {
+  // The set's strings stay where they are while it grows.
+  const std::vector<std::string_view> outside(seen.begin(), seen.end());
+  return expand_in(text, depth, seen, outside, dict);
+}
+
 std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
                                                  std::span<const std::string> meanings,
                                                  const Dictionary& dict) {
   SeenSet seen;
   seen.emplace(headword);
+  const std::string_view outside[] = {headword};
   std::vector<std::vector<Expansion>> lists;
   lists.reserve(meanings.size());
-  for (const std::string& meaning : meanings) lists.push_back(expand(meaning, 1, seen, dict));
+  for (const std::string& meaning : meanings) lists.push_back(expand_in(meaning, 1, seen, outside, dict));
   return lists;
 }
 

@@ -406,6 +406,19 @@ TEST(ScanReferenceTest, LinksAndExpansionsMatchTheReference) {
       std::vector<std::vector<Link>> want_links;
       for (const std::string& m : meanings) want_links.push_back(ref::links(m, {h}, d));
       ASSERT_EQ(links_of_entry(h, entry->senses, d), want_links) << h;
+
+      // The word shown need not be a key: here a phrase of the entry's own
+      // first meaning, which the scans must pass over wherever it appears.
+      if (meanings.empty()) continue;
+      const auto toks = tokens(meanings[0]);
+      if (toks.size() < 2) continue;
+      const std::size_t a = r.below(toks.size() - 1);
+      const std::size_t w = std::min<std::size_t>(2 + r.below(3), toks.size() - a);
+      const std::string outsider = ref::phrase(ref::window(toks, a, w));
+      std::set<std::string> outsider_seen = {outsider};
+      std::vector<std::vector<Expansion>> want_outsider;
+      for (const std::string& m : meanings) want_outsider.push_back(ref::expansions(m, 1, outsider_seen, d));
+      ASSERT_EQ(expand_entry(outsider, meanings, d), want_outsider) << outsider;
     }
   }
   // The random data must exercise the scans, not only their empty cases.

@@ -108,6 +108,25 @@ void WindowWords::phrase(std::string& out, std::size_t a, std::size_t w) const {
   }
 }
 
+bool WindowWords::phrase_is_one_of(std::string& out, std::size_t a, std::size_t w,
+                                   std::span<const std::string_view> strings) const {
+  std::size_t size = w - 1;  // the spaces
+  for (std::size_t i = 0; i < w; ++i) {
+    const Place place = w == 1 ? kAlone : i == 0 ? kFirst : i + 1 == w ? kLast : kMiddle;
+    size += words_[a + i].pieces[place].length;
+  }
+  bool built = false;
+  for (const std::string_view s : strings) {
+    if (s.size() != size) continue;
+    if (!built) {
+      phrase(out, a, w);
+      built = true;
+    }
+    if (out == s) return true;
+  }
+  return false;
+}
+
 WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   WindowKeys keys;
   const std::size_t limit = std::min(MAX_WINDOW, size() - a);

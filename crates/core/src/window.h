@@ -60,6 +60,10 @@ class WindowWords {
   std::size_t size() const { return words_.size(); }
   // The phrase of the w words from a; out is cleared first.
   void phrase(std::string& out, std::size_t a, std::size_t w) const;
+  // Whether that phrase is one of the strings; builds it in out only when
+  // one of them has its length.
+  bool phrase_is_one_of(std::string& out, std::size_t a, std::size_t w,
+                        std::span<const std::string_view> strings) const;
   // Walks the windows from a (a < size()) through both maps.
   WindowKeys keys(const Dictionary& dict, std::size_t a) const;
 
