@@ -152,6 +152,21 @@ void BM_ExpandAndLinksOfEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandAndLinksOfEntry)->Unit(benchmark::kMicrosecond);
 
+// The same work as the program does it: one cut of the meanings for both.
+void BM_ScanEntry(benchmark::State& state) {
+  auto& fx = fixture();
+  const qm::Dictionary dict = fx.loaded.dict();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& word = fx.data.rich[i];
+    auto entry = fx.loaded.glosses.entry(word);
+    auto scans = qm::scan_entry(word, entry->senses, dict);
+    benchmark::DoNotOptimize(scans);
+    i = (i + 1) % fx.data.rich.size();
+  }
+}
+BENCHMARK(BM_ScanEntry)->Unit(benchmark::kMicrosecond);
+
 void BM_ExpandEntry(benchmark::State& state) {
   auto& fx = fixture();
   const qm::Dictionary dict = fx.loaded.dict();

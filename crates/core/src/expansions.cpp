@@ -7,20 +7,13 @@
 
 namespace qm {
 
-namespace {
-
-// Every phrase that expanding adds to the seen set is a key of one of the
-// maps: a phrase that resolved, or a base word. A window whose words no key
-// begins with can therefore meet only what the set held before: outside
-// lists those strings, and only they are compared with such a window.
-std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, SeenSet& seen,
-                                 std::span<const std::string_view> outside, const Dictionary& dict) {
+std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, SeenSet& seen,
+                                      std::span<const std::string_view> outside, const Dictionary& dict) {
   std::vector<Expansion> made;
-  const std::vector<Token> toks = tokens(text);
-  const detail::WindowWords words(toks);
+  const WindowWords& words = text.words();
 
   std::string phrase;
-  std::vector<detail::Found> found;
+  std::vector<Found> found;
   const std::size_t n = words.size();
   std::size_t d = 0;
   while (d < n && made.size() < MAX_EXPANSIONS) {
@@ -29,7 +22,7 @@ std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, Seen
     const std::size_t widest = std::min(MAX_WINDOW, n - d);
     // Windows longer than this cannot resolve; their phrases still meet the
     // seen set, which can use them up.
-    const detail::WindowKeys keys = words.keys(dict, d);
+    const WindowKeys& keys = text.keys(dict, d);
     for (std::size_t w = widest; w >= 1; --w) {
       if (w > keys.possible) {
         if (words.phrase_is_one_of(phrase, d, w, outside) &&
@@ -46,10 +39,10 @@ std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, Seen
         break;
       }
       keys.find(found, dict, phrase, w);
-      if (std::none_of(found.begin(), found.end(), [](const detail::Found& f) { return f.has_sense; })) continue;
+      if (std::none_of(found.begin(), found.end(), [](const Found& f) { return f.has_sense; })) continue;
       const std::size_t taken = std::min(MAX_RESULTS_PER_PHRASE, found.size());
       for (std::size_t k = 0; k < taken; ++k) {
-        const detail::Found& r = found[k];
+        const Found& r = found[k];
         if (!r.has_sense || made.size() >= MAX_EXPANSIONS) continue;
         const std::string_view key = r.base ? *r.base : std::string_view(phrase);
         if (seen.contains(key)) continue;
@@ -63,7 +56,8 @@ std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, Seen
           for (const Sense& sense : entry->senses) {
             std::vector<Expansion>& list = nested.emplace_back();
             for (const std::string& meaning : sense.meanings) {
-              for (Expansion& e : expand_in(meaning, static_cast<std::uint8_t>(depth + 1), seen, outside, dict)) {
+              ScannedText nested_text(meaning);
+              for (Expansion& e : expand(nested_text, static_cast<std::uint8_t>(depth + 1), seen, outside, dict)) {
                 list.push_back(std::move(e));
               }
             }
@@ -80,13 +74,12 @@ std::vector<Expansion> expand_in(std::string_view text, std::uint8_t depth, Seen
   return made;
 }
 
-}  // namespace
-
 std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet& seen,
                               const Dictionary& dict) {
   // The set's strings stay where they are while it grows.
   const std::vector<std::string_view> outside(seen.begin(), seen.end());
-  return expand_in(text, depth, seen, outside, dict);
+  detail::ScannedText scanned(text);
+  return detail::expand(scanned, depth, seen, outside, dict);
 }
 
 std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
@@ -97,7 +90,10 @@ std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
   const std::string_view outside[] = {headword};
   std::vector<std::vector<Expansion>> lists;
   lists.reserve(meanings.size());
-  for (const std::string& meaning : meanings) lists.push_back(expand_in(meaning, 1, seen, outside, dict));
+  for (const std::string& meaning : meanings) {
+    detail::ScannedText scanned(meaning);
+    lists.push_back(detail::expand(scanned, 1, seen, outside, dict));
+  }
   return lists;
 }
 

@@ -7,26 +7,26 @@
 
 namespace qm {
 
-std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
+std::vector<Link> detail::find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict) {
   std::vector<Link> links;
-  const std::vector<Token> toks = tokens(text);
-  const detail::WindowWords words(toks);
+  const std::vector<Token>& toks = text.tokens();
+  const WindowWords& words = text.words();
 
   std::string phrase;
-  std::vector<detail::Found> found;
+  std::vector<Found> found;
   const std::size_t n = toks.size();
   std::size_t a = 0;
   while (a < n) {
     bool linked = false;
     // Longer windows cannot resolve, and here a window that does not resolve
     // is passed over whatever its phrase.
-    const detail::WindowKeys keys = words.keys(dict, a);
+    const WindowKeys& keys = text.keys(dict, a);
     for (std::size_t w = keys.possible; w >= 1 && !linked; --w) {
       words.phrase(phrase, a, w);
       if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;
       keys.find(found, dict, phrase, w);
-      const auto r = std::find_if(found.begin(), found.end(), [](const detail::Found& f) { return f.has_sense; });
+      const auto r = std::find_if(found.begin(), found.end(), [](const Found& f) { return f.has_sense; });
       if (r == found.end()) continue;
       const Token& first = toks[a];
       const Token& last = toks[a + w - 1];
@@ -39,6 +39,11 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
     if (!linked) ++a;
   }
   return links;
+}
+
+std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
+  detail::ScannedText scanned(text);
+  return detail::find_links(scanned, seen, dict);
 }
 
 std::vector<std::vector<Link>> links_of_entry(std::string_view headword, std::span<const Sense> senses,

@@ -67,13 +67,11 @@ void App::select_entry() {
   }
   if (!changed && entry) return;
 
-  std::vector<std::string> meanings;
-  for (const Sense& sense : e->senses) {
-    meanings.insert(meanings.end(), sense.meanings.begin(), sense.meanings.end());
-  }
-  const Dictionary dict = dictionary();
-  expansions = expand_entry(w, meanings, dict);
-  links = links_of_entry(w, e->senses, dict);
+  // What expand_entry over every meaning, sense after sense, and then
+  // links_of_entry give, with each meaning cut and walked once.
+  EntryScans scans = scan_entry(w, e->senses, dictionary());
+  expansions = std::move(scans.expansions);
+  links = std::move(scans.links);
   word = std::move(w);
   entry = std::move(e);
   if (changed) entry_scroll = 0;

@@ -161,4 +161,12 @@ WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   return keys;
 }
 
+ScannedText::ScannedText(std::string_view text)
+    : tokens_(qm::tokens(text)), words_(tokens_), keys_(tokens_.size()) {}
+
+const WindowKeys& ScannedText::keys(const Dictionary& dict, std::size_t a) {
+  if (!keys_[a]) keys_[a] = words_.keys(dict, a);
+  return *keys_[a];
+}
+
 }  // namespace qm::detail

@@ -85,4 +85,31 @@ class WindowWords {
   std::vector<Word> words_;
 };
 
+// A text cut into words, with the walks of the windows from each start made
+// at most once: the expansions and the links of an entry scan the same
+// meanings.
+class ScannedText {
+ public:
+  explicit ScannedText(std::string_view text);
+
+  const std::vector<Token>& tokens() const { return tokens_; }
+  const WindowWords& words() const { return words_; }
+  // words().keys(dict, a), walked on the first call for a.
+  const WindowKeys& keys(const Dictionary& dict, std::size_t a);
+
+ private:
+  std::vector<Token> tokens_;
+  WindowWords words_;
+  std::vector<std::optional<WindowKeys>> keys_;
+};
+
+// The scans behind expand and find_links, over a text already cut. Every
+// phrase that expanding adds to the seen set is a key of one of the maps (a
+// phrase that resolved, or a base word), so a window whose words no key
+// begins with can meet only what the set held before the scan began:
+// outside lists those strings, and only they are compared with such a window.
+std::vector<Expansion> expand(ScannedText& text, std::uint8_t depth, SeenSet& seen,
+                              std::span<const std::string_view> outside, const Dictionary& dict);
+std::vector<Link> find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict);
+
 }  // namespace qm::detail

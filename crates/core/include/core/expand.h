@@ -99,4 +99,12 @@ std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
                                                  std::span<const std::string> meanings,
                                                  const Dictionary& dict);
 
+// Both of the above for one entry, as expand_entry over all its meanings and
+// links_of_entry give them, with each meaning cut and walked once for both.
+struct EntryScans {
+  std::vector<std::vector<Expansion>> expansions;
+  std::vector<std::vector<Link>> links;
+};
+EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, const Dictionary& dict);
+
 }  // namespace qm

@@ -1,0 +1,26 @@
+// The expansions and the links of one entry, from one cut of its meanings.
+#include "core/expand.h"
+#include "window.h"
+
+namespace qm {
+
+EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, const Dictionary& dict) {
+  std::vector<detail::ScannedText> meanings;
+  for (const Sense& sense : senses) {
+    for (const std::string& meaning : sense.meanings) meanings.emplace_back(meaning);
+  }
+  EntryScans scans;
+  scans.expansions.reserve(meanings.size());
+  scans.links.reserve(meanings.size());
+  // Each scan has a seen set of its own that holds the headword at first.
+  SeenSet expanded{std::string(headword)};
+  const std::string_view outside[] = {headword};
+  for (detail::ScannedText& meaning : meanings) {
+    scans.expansions.push_back(detail::expand(meaning, 1, expanded, outside, dict));
+  }
+  const SeenSet linked{std::string(headword)};
+  for (detail::ScannedText& meaning : meanings) scans.links.push_back(detail::find_links(meaning, linked, dict));
+  return scans;
+}
+
+}  // namespace qm
