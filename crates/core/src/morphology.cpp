@@ -25,6 +25,16 @@ std::size_t headword_reservation(const fst::Fst& fst) {
 // count says; the part never written takes no memory in large allocations.
 std::size_t headword_bytes_reservation(const fst::Fst& fst) { return 2 * fst.data.size(); }
 
+// Where a key's UTF-8 check can begin when its first kept bytes are those of
+// the key before, which passed it: at the last character that starts before
+// them, since the bytes up to there are whole characters of that key.
+std::size_t unchecked_from(std::string_view key, std::size_t kept) {
+  if (kept == 0) return 0;
+  std::size_t i = kept - 1;
+  while (i > 0 && (static_cast<unsigned char>(key[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
 }  // namespace
 
 Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
@@ -48,7 +58,7 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
     const std::string_view key = item->first;
-    if (!is_utf8(key)) {
+    if (!is_utf8(key.substr(unchecked_from(key, stream.kept())))) {
       // The slower check says where the fault lies; both give one verdict.
       Error bad = *check_utf8(key);
       return std::unexpected(std::move(bad).context("non-utf8 word in glosses.fst"));

@@ -57,6 +57,9 @@ TEST(MorphologyLoadTest, ErrorChains) {
   DataFiles bad_fst = good;
   bad_fst.inflections_fst = bytes("nope");
   DataFiles bad_key = DatasetBuilder().headword("a", {}).headword_value("b\xE0\x80", 0).files();
+  // Faults just after a prefix shared with a sound key, mid-character.
+  DataFiles bad_after_shared = DatasetBuilder().headword("a\xC3\xA9", {}).headword_value("a\xC3\xFF", 0).files();
+  DataFiles bad_extension = DatasetBuilder().headword("a\xC3\xA9", {}).headword_value("a\xC3\xA9\xC3", 0).files();
 
   struct Case {
     const char* name;
@@ -75,6 +78,12 @@ TEST(MorphologyLoadTest, ErrorChains) {
       {"non-utf8 headword",
        bad_key,
        {"non-utf8 word in glosses.fst", "invalid utf-8 sequence of 1 bytes from index 1"}},
+      {"non-utf8 after a shared prefix",
+       bad_after_shared,
+       {"non-utf8 word in glosses.fst", "invalid utf-8 sequence of 1 bytes from index 1"}},
+      {"incomplete after a shared prefix",
+       bad_extension,
+       {"non-utf8 word in glosses.fst", "incomplete utf-8 byte sequence from index 3"}},
   };
   for (const auto& c : cases) EXPECT_EQ(load_error(c.files), c.chain) << c.name;
 }

@@ -64,6 +64,7 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   // Held in locals: the key bytes written below may alias anything.
   char* key = key_.data();
   char* key_limit = key + key_.size();
+  std::uint32_t kept = UINT32_MAX;
   while (depth_ != 0) {
     StreamFrame& top = stack_[depth_ - 1];
     Transition t;
@@ -71,6 +72,9 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
     char* key_end = key + top.key_len;
     std::uint64_t out = top.output + t.output;
     PrefixState state = automaton.step(top.state, t.input);
+    // The key given last lies below every frame taken in this call, so it
+    // shares the bytes leading to each of their nodes.
+    kept = std::min(kept, top.key_len);
     if (++top.next == top.node.ntrans) --depth_;
     for (;;) {
       if (key_end == key_limit) {
@@ -100,6 +104,8 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
                                      .output = out};
     }
     if (node.is_final && automaton.is_match(state)) {
+      kept_ = std::min<std::size_t>(kept, last_len_);
+      last_len_ = static_cast<std::size_t>(key_end - key);
       return Item{std::string_view(key, key_end), out + final_output};
     }
   }
