@@ -42,6 +42,19 @@ std::string sgr(const ui::Style& style) {
   return out;
 }
 
+namespace {
+
+// The display width of a cell's symbol; most are one printable ASCII byte.
+std::size_t symbol_width(std::string_view symbol) {
+  if (symbol.size() == 1) {
+    const auto b = static_cast<unsigned char>(symbol[0]);
+    if (b >= 0x20 && b < 0x7F) return 1;
+  }
+  return ui::display_width(symbol);
+}
+
+}  // namespace
+
 void write_diff(const ui::Buffer& previous, const ui::Buffer& next, std::string& out) {
   const ui::Rect area = next.area();
   const ui::Cell blank;
@@ -53,9 +66,12 @@ void write_diff(const ui::Buffer& previous, const ui::Buffer& next, std::string&
   for (std::uint16_t y = area.y; y < area.bottom(); ++y) {
     std::size_t to_skip = 0;      // cells still covered by a wide character written in this row
     std::size_t invalidated = 0;  // cells to write again after a wide character changed
+    const ui::Cell* now_row = next.cells().data() + std::size_t{static_cast<std::uint16_t>(y - area.y)} * area.width;
+    const ui::Cell* before_row =
+        comparable ? previous.cells().data() + std::size_t{static_cast<std::uint16_t>(y - area.y)} * area.width : nullptr;
     for (std::uint16_t x = area.x; x < area.right(); ++x) {
-      const ui::Cell& now = next.cell(x, y);
-      const ui::Cell& before = comparable ? previous.cell(x, y) : blank;
+      const ui::Cell& now = now_row[x - area.x];
+      const ui::Cell& before = comparable ? before_row[x - area.x] : blank;
       if (to_skip == 0 && (now != before || invalidated > 0) && !(now.is_continuation() && now == before)) {
         if (!(have_last && y == last_y && x == last_x + 1)) {
           out += "\x1b[";
@@ -73,8 +89,8 @@ void write_diff(const ui::Buffer& previous, const ui::Buffer& next, std::string&
         last_x = x;
         last_y = y;
       }
-      const std::size_t now_width = ui::display_width(now.symbol);
-      const std::size_t before_width = ui::display_width(before.symbol);
+      const std::size_t now_width = symbol_width(now.symbol);
+      const std::size_t before_width = symbol_width(before.symbol);
       to_skip = now_width > 0 ? now_width - 1 : (to_skip > 0 ? to_skip - 1 : 0);
       const std::size_t affected = std::max({now_width, before_width, invalidated});
       invalidated = affected > 0 ? affected - 1 : 0;

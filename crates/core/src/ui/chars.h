@@ -43,6 +43,16 @@ void for_each_char(std::string_view text, F&& f) {
       if (!f(c)) return;
       continue;
     }
+    // The box-drawing block (U+2500..U+257F), which every frame's borders
+    // use: one cell each.
+    if (b == 0xE2 && i + 2 < text.size() && (text[i + 1] == '\x94' || text[i + 1] == '\x95') &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
+      Char c;
+      c.bytes = text.substr(i, 3);
+      i += 3;
+      if (!f(c)) return;
+      continue;
+    }
     utf8proc_int32_t cp = 0;
     const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
                                     static_cast<utf8proc_ssize_t>(text.size() - i), &cp);

@@ -14,12 +14,13 @@ std::string utf8(char32_t c) {
   return std::string(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
 }
 
-// ASCII and U+00C0..U+00FF skip utf8proc; their widths and control flags must
+// ASCII, U+00C0..U+00FF and the box-drawing block skip utf8proc; their widths and control flags must
 // be what utf8proc gives.
 TEST(ForEachChar, QuickCharactersAgreeWithUtf8proc) {
   std::vector<char32_t> quick;
   for (char32_t c = 0; c < 0x80; ++c) quick.push_back(c);
   for (char32_t c = 0xC0; c <= 0xFF; ++c) quick.push_back(c);
+  for (char32_t c = 0x2500; c <= 0x257F; ++c) quick.push_back(c);
   for (const char32_t c : quick) {
     const std::string text = utf8(c) + "\xE4\xB8\xAD";  // followed by a wide character
     std::vector<Char> got;

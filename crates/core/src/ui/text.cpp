@@ -5,8 +5,16 @@
 namespace qm::ui {
 
 std::size_t display_width(std::string_view text) {
-  std::size_t width = 0;
-  detail::for_each_char(text, [&](const detail::Char& c) {
+  // Printable ASCII, most of all text, takes a cell a byte.
+  std::size_t ascii = 0;
+  while (ascii < text.size()) {
+    const auto b = static_cast<unsigned char>(text[ascii]);
+    if (b < 0x20 || b >= 0x7F) break;
+    ++ascii;
+  }
+  if (ascii == text.size()) return ascii;
+  std::size_t width = ascii;
+  detail::for_each_char(text.substr(ascii), [&](const detail::Char& c) {
     width += static_cast<std::size_t>(c.width);
     return true;
   });

@@ -83,7 +83,14 @@ std::vector<WrappedLine> wrap_linked(std::string_view prefix, std::string_view t
 
   auto plain = [&](std::string_view part) {
     flush_link(pending, link_style, current.line, current.links);
-    current.line.push(std::string(part), style);
+    // Plain words and the spaces between them share one span: a line draws
+    // the same, with a string or two instead of one a word.
+    std::vector<ui::Span>& spans = current.line.spans;
+    if (!spans.empty() && spans.back().style == style) {
+      spans.back().text += part;
+    } else {
+      current.line.push(std::string(part), style);
+    }
     col = add_sat(col, unicode::count_scalars(part));
   };
 

@@ -40,7 +40,8 @@ TEST(WrapLinked, LinkedWordsAreUnderlinedInTheBaseStyleAndRecordTheirColumns) {
   const std::vector<Link> links = {{"bb", 2, 4}};
   const auto out = wrap_linked("- ", "a bb ccc", links, base, 40);
   ASSERT_EQ(out.size(), 1u);
-  const ui::Line expected{{{"- ", base}, {"a", base}, {" ", base}, {"bb", link}, {" ", base}, {"ccc", base}}};
+  // Plain text between links is one span.
+  const ui::Line expected{{{"- a ", base}, {"bb", link}, {" ccc", base}}};
   EXPECT_EQ(out[0].line, expected);
   EXPECT_EQ(out[0].links, (std::vector<LinkSpan>{{4, 6, "bb"}}));
 }
