@@ -2,10 +2,6 @@
 
 #include <zstd.h>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -14,36 +10,11 @@
 
 #include "format/utf8.h"
 #include "fst/stream.h"
+#include "pages.h"
 
 namespace qm {
 
 namespace {
-
-// The body is written once, from start to end, into fresh memory. Faulting
-// its pages in one by one while zstd writes costs more than the
-// decompression itself, so the pages are asked for up front: huge pages over
-// the 2 MiB-aligned part, and all of it populated in one call. Both are hints;
-// when refused the body takes ordinary pages on first touch. Pages are
-// populated only when the frame itself declares the plain size, so a damaged
-// header alone cannot make the load touch memory the body never fills.
-void prepare_pages([[maybe_unused]] std::uint8_t* data, [[maybe_unused]] std::size_t size,
-                   [[maybe_unused]] bool populate) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const auto first = (begin + huge - 1) & ~(huge - 1);
-  const auto last = (begin + size) & ~(huge - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#if defined(MADV_POPULATE_WRITE)
-  constexpr std::uintptr_t page = 4096;
-  const auto page_first = (begin + page - 1) & ~(page - 1);
-  const auto page_last = (begin + size) & ~(page - 1);
-  if (populate && page_last > page_first) {
-    madvise(reinterpret_cast<void*>(page_first), page_last - page_first, MADV_POPULATE_WRITE);
-  }
-#endif
-#endif
-}
 
 // Decompresses the one-shot body into a buffer of exactly plain_size bytes.
 // Gives the buffer and the number of bytes the frame held.
@@ -61,7 +32,11 @@ Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
   }
   const unsigned long long declared =
       ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
-  prepare_pages(buffer.get(), capacity, declared == capacity);
+  // Faulting the body's pages in one by one while zstd writes would cost
+  // more than the decompression itself. They are populated only when the
+  // frame itself declares the plain size, so that a damaged header alone
+  // cannot make the load touch memory the body never fills.
+  detail::prepare_pages(buffer.get(), capacity, declared == capacity ? capacity : 0);
   const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
                                           header.compressed.size());
   if (ZSTD_isError(got)) {

@@ -7,6 +7,7 @@
 #include "format/multi_bin.h"
 #include "format/utf8.h"
 #include "fst/stream.h"
+#include "pages.h"
 
 namespace qm {
 
@@ -55,6 +56,10 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   auto& offsets = morphology.headword_offsets_;
   offsets.reserve(headword_reservation(glosses.fst()) + 1);
   chars.reserve(headword_bytes_reservation(glosses.fst()));
+  // Both fill from the start; the keys' bytes come to about the map's size.
+  detail::prepare_pages(offsets.data(), offsets.capacity() * sizeof(std::uint32_t),
+                        offsets.capacity() * sizeof(std::uint32_t));
+  detail::prepare_pages(chars.data(), chars.capacity(), glosses.fst().data.size());
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
     const std::string_view key = item->first;
@@ -83,21 +88,36 @@ std::string_view Morphology::headword(std::uint32_t id) const {
   return {headword_chars_.data() + start, headword_offsets_[id + 1] - start};
 }
 
-Result<std::vector<std::string_view>> Morphology::bases(std::uint32_t v) const {
+std::uint32_t Morphology::BaseIds::operator[](std::size_t i) const {
+  if (!multi_) return single_;
+  const std::uint8_t* p = bytes_.data() + 4 * i;
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+Result<Morphology::BaseIds> Morphology::base_ids(std::uint32_t v) const {
   const std::size_t count = headword_count();
-  std::vector<std::string_view> words;
+  BaseIds ids;
   if ((v & MULTI_FLAG) == 0) {
     if (v >= count) return fail("base id " + std::to_string(v) + " out of range");
-    words.push_back(headword(v));
-    return words;
+    ids.single_ = v;
+    return ids;
   }
-  auto ids = multi_entry_ids(multi_body_, multi_offsets_, v & ~MULTI_FLAG);
+  auto bytes = multi_entry_id_bytes(multi_body_, multi_offsets_, v & ~MULTI_FLAG);
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  ids.multi_ = true;
+  ids.bytes_ = *bytes;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] >= count) return fail("multi base id " + std::to_string(ids[i]) + " out of range");
+  }
+  return ids;
+}
+
+Result<std::vector<std::string_view>> Morphology::bases(std::uint32_t v) const {
+  auto ids = base_ids(v);
   if (!ids) return std::unexpected(std::move(ids.error()));
+  std::vector<std::string_view> words;
   words.reserve(ids->size());
-  for (const std::uint32_t id : *ids) {
-    if (id >= count) return fail("multi base id " + std::to_string(id) + " out of range");
-    words.push_back(headword(id));
-  }
+  for (std::size_t i = 0; i < ids->size(); ++i) words.push_back(headword((*ids)[i]));
   return words;
 }
 

@@ -43,9 +43,10 @@ void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_vi
   };
   if (headword_value) add(std::nullopt, *headword_value);
   if (!form_value) return;
-  auto bases = dict.morphology.bases(static_cast<std::uint32_t>(*form_value));
-  if (!bases) return;
-  for (const std::string_view base : *bases) {
+  const auto ids = dict.morphology.base_ids(static_cast<std::uint32_t>(*form_value));
+  if (!ids) return;
+  for (std::size_t i = 0; i < ids->size(); ++i) {
+    const std::string_view base = dict.morphology.headword((*ids)[i]);
     if (base == word) continue;
     if (const auto value = dict.glosses.fst().get(base)) add(base, *value);
   }

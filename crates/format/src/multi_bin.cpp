@@ -1,5 +1,7 @@
 #include "format/multi_bin.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -34,18 +36,25 @@ Result<MultiIndex> parse_multi_header(std::span<const std::uint8_t> bytes) {
   return index;
 }
 
-Result<std::vector<std::uint32_t>> multi_entry_ids(std::span<const std::uint8_t> body,
-                                                   std::span<const std::uint32_t> offsets,
-                                                   std::uint32_t index) {
+Result<std::span<const std::uint8_t>> multi_entry_id_bytes(std::span<const std::uint8_t> body,
+                                                           std::span<const std::uint32_t> offsets,
+                                                           std::uint32_t index) {
   if (index >= offsets.size()) return fail("multi index " + std::to_string(index) + " out of range");
   const std::uint64_t o = offsets[index];
   if (o >= body.size()) return fail("truncated multi entry");
   const std::uint8_t count = body[o];
   if (o + 1 + 4 * std::uint64_t{count} > body.size()) return fail("truncated multi ids");
+  return body.subspan(o + 1, 4 * std::size_t{count});
+}
 
+Result<std::vector<std::uint32_t>> multi_entry_ids(std::span<const std::uint8_t> body,
+                                                   std::span<const std::uint32_t> offsets,
+                                                   std::uint32_t index) {
+  auto bytes = multi_entry_id_bytes(body, offsets, index);
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
   std::vector<std::uint32_t> ids;
-  ids.reserve(count);
-  for (std::uint64_t n = 0; n < count; ++n) ids.push_back(read_u32(body, o + 1 + 4 * n));
+  ids.reserve(bytes->size() / 4);
+  for (std::size_t at = 0; at < bytes->size(); at += 4) ids.push_back(read_u32(*bytes, at));
   return ids;
 }
 

@@ -27,8 +27,24 @@ class Morphology {
   static Result<Morphology> load(std::span<const std::uint8_t> fst_bytes,
                                  std::span<const std::uint8_t> multi_bytes, const Glosses& glosses);
 
+  // The base ids of a value, read in place: one id, or those of a multi
+  // entry (4 bytes each, little-endian), every one checked to be in range.
+  class BaseIds {
+   public:
+    std::size_t size() const { return multi_ ? bytes_.size() / 4 : 1; }
+    std::uint32_t operator[](std::size_t i) const;
+
+   private:
+    friend class Morphology;
+    std::uint32_t single_ = 0;
+    bool multi_ = false;
+    std::span<const std::uint8_t> bytes_;
+  };
+
   // v: the low 32 bits of an inflections.fst value.
   Result<std::vector<std::string_view>> bases(std::uint32_t v) const;
+  // The ids behind bases(v), with its errors, without copying them.
+  Result<BaseIds> base_ids(std::uint32_t v) const;
   std::vector<std::string_view> bases_of(std::string_view form) const;
   std::vector<InflectionRow> prefix_search(std::string_view query, std::size_t limit) const;
 

@@ -23,5 +23,10 @@ Result<MultiIndex> parse_multi_header(std::span<const std::uint8_t> bytes);
 Result<std::vector<std::uint32_t>> multi_entry_ids(std::span<const std::uint8_t> body,
                                                    std::span<const std::uint32_t> offsets,
                                                    std::uint32_t index);
+// The same ids read in place: the entry's id bytes, 4 an id, little-endian;
+// the same errors.
+Result<std::span<const std::uint8_t>> multi_entry_id_bytes(std::span<const std::uint8_t> body,
+                                                           std::span<const std::uint32_t> offsets,
+                                                           std::uint32_t index);
 
 }  // namespace qm

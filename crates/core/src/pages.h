@@ -1,0 +1,14 @@
+// Asking the system for the pages of a large buffer before it is filled.
+#pragma once
+
+#include <cstddef>
+
+namespace qm::detail {
+
+// A buffer of size bytes at data is about to be written from its start:
+// huge pages are asked for over its 2 MiB-aligned part, and its first
+// populate bytes are mapped in one call rather than a fault a page. Both
+// are hints; when refused, the pages come on first touch as usual.
+void prepare_pages(void* data, std::size_t size, std::size_t populate);
+
+}  // namespace qm::detail
