@@ -19,6 +19,7 @@ bool is_punctuation(char c) {
 
 std::vector<Token> tokens(std::string_view text) {
   std::vector<Token> out;
+  out.reserve(text.size() / 4 + 1);  // words of a few letters, most often
   bool open = false;
   std::size_t start = 0;
   std::size_t i = 0;
@@ -28,6 +29,8 @@ std::vector<Token> tokens(std::string_view text) {
     std::size_t length = 1;
     if (b < 0x80) {
       white = unicode::is_white_space(b);
+    } else if (b == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      length = 2;  // U+00C0..U+00FF: letters and two signs, never white space
     } else {
       const unicode::Scalar d = unicode::decode(text, i);
       white = unicode::is_white_space(d.value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <clocale>
 #include <string>
@@ -43,6 +44,26 @@ TEST(TokensTest, EveryWhiteSpaceCodePointSeparates) {
     std::string mid;
     u.toUTF8String(mid);
     EXPECT_EQ(tokens("x" + mid + "y").size(), 1u) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+// Every character below U+0100, alone and beside others, lower-cases as the
+// root locale's default mapping has it, whichever way the word is taken.
+TEST(PhraseOfTest, LatinOneLowerCasesAsIcuDoes) {
+  auto icu_lower = [](const std::string& s) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(s);
+    u.toLower(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+  };
+  for (char32_t c = 0x21; c < 0x100; ++c) {
+    std::string ch;
+    icu::UnicodeString(static_cast<UChar32>(c)).toUTF8String(ch);
+    for (const std::string& word : {"x" + ch + "Y", "\xC3\x84" + ch + "\xC3\x96", "x" + ch + "\xCE\xA3"}) {
+      const std::string_view view = word;
+      EXPECT_EQ(phrase_of(Views{view, view}), icu_lower(word) + " " + icu_lower(word)) << word;
+    }
   }
 }
 

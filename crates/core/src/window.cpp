@@ -11,17 +11,37 @@ namespace qm::detail {
 
 namespace {
 
-bool is_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Lower-cases word into out when it is ASCII and Latin-1 characters only
+// (C2 and C3 lead bytes), as the default mapping does them: A-Z and
+// U+00C0..U+00DE but U+00D7 move up by 0x20, nothing else in the range
+// changes, so the length stays. False, with out as it was, for other text.
+bool append_lower_latin1(std::string& out, std::string_view word) {
+  const std::size_t before = out.size();
+  out.resize(before + word.size());
+  char* o = out.data() + before;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto b = static_cast<unsigned char>(word[i]);
+    if (b < 0x80) {
+      o[i] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+      continue;
+    }
+    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0u;
+    if ((b != 0xC2 && b != 0xC3) || (next & 0xC0) != 0x80) {
+      out.resize(before);
+      return false;
+    }
+    const bool upper = b == 0xC3 && next <= 0x9E && next != 0x97;
+    o[i] = static_cast<char>(b);
+    o[i + 1] = static_cast<char>(upper ? next + 0x20 : next);
+    ++i;
+  }
+  return true;
 }
 
 }  // namespace
 
 void append_lower(std::string& out, std::string_view word) {
-  if (is_ascii(word)) {
-    for (char c : word) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
-    return;
-  }
+  if (append_lower_latin1(out, word)) return;
   // The root locale is named explicitly: the process locale never takes part,
   // so there is no language tailoring; Final_Sigma is decided within word.
   const std::size_t before = out.size();
@@ -64,6 +84,8 @@ WindowWords::WindowWords(std::span<const std::string_view> words) {
 
 WindowWords::WindowWords(std::span<const Token> tokens) {
   words_.reserve(tokens.size());
+  // Each word's pieces: itself, and its trimmed forms when it has punctuation.
+  arena_.reserve(tokens.empty() ? 0 : 2 * (tokens.back().end - tokens.front().start));
   for (const Token& token : tokens) add_word(token.text);
 }
 

@@ -1,5 +1,7 @@
 #include "fst/key_walk.h"
 
+#include <cstring>
+
 #include "path_read.h"
 
 namespace qm::fst {
@@ -35,11 +37,18 @@ bool follow_multi(const detail::MapBytes& m, std::int64_t a, std::uint8_t state,
     i = d[top + b];
     if (i >= nt) return false;
   } else {
-    // Inputs run from transition nt - 1 at the lowest address upward.
+    // Inputs run from transition nt - 1 at the lowest address upward; up to
+    // 32 of them, which memchr compares a vector at a time.
     const std::uint8_t* lowest = d + (top - nt);
     std::int64_t j = 0;
-    while (j < nt && lowest[j] != b) ++j;
-    if (j == nt) return false;
+    if (nt <= 8) {
+      while (j < nt && lowest[j] != b) ++j;
+      if (j == nt) return false;
+    } else {
+      const void* at = std::memchr(lowest, b, static_cast<std::size_t>(nt));
+      if (at == nullptr) return false;
+      j = static_cast<const std::uint8_t*>(at) - lowest;
+    }
     i = nt - 1 - j;
   }
   const std::uint64_t delta =

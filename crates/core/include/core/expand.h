@@ -69,7 +69,9 @@ inline constexpr char32_t PUNCTUATION[12] = {U'.', U',', U';', U':', U'!', U'?',
 // searched with a view and no copy.
 struct StringHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  // A multiply-mix hash over 8 bytes at a time: the scans hash every
+  // window's phrase.
+  std::size_t operator()(std::string_view s) const noexcept;
 };
 
 // The phrases already linked or expanded; compared byte for byte.
