@@ -14,7 +14,7 @@ EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, 
   scans.links.reserve(meanings.size());
   // Each scan has a seen set of its own that holds the headword at first.
   SeenSet expanded{std::string(headword)};
-  const std::string_view outside[] = {headword};
+  const std::vector<std::string_view> outside = detail::with_space(std::span(&headword, 1));
   for (detail::ScannedText& meaning : meanings) {
     scans.expansions.push_back(detail::expand(meaning, 1, expanded, outside, dict));
   }

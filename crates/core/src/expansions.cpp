@@ -25,7 +25,7 @@ std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, See
     const WindowKeys& keys = text.keys(dict, d);
     for (std::size_t w = widest; w >= 1; --w) {
       if (w > keys.possible) {
-        if (words.phrase_is_one_of(phrase, d, w, outside) &&
+        if (!outside.empty() && words.phrase_is_one_of(phrase, d, w, outside) &&
             unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) {
           advance = w;
           break;
@@ -77,7 +77,8 @@ std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, See
 std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet& seen,
                               const Dictionary& dict) {
   // The set's strings stay where they are while it grows.
-  const std::vector<std::string_view> outside(seen.begin(), seen.end());
+  const std::vector<std::string_view> held(seen.begin(), seen.end());
+  const std::vector<std::string_view> outside = detail::with_space(held);
   detail::ScannedText scanned(text);
   return detail::expand(scanned, depth, seen, outside, dict);
 }
@@ -87,7 +88,7 @@ std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
                                                  const Dictionary& dict) {
   SeenSet seen;
   seen.emplace(headword);
-  const std::string_view outside[] = {headword};
+  const std::vector<std::string_view> outside = detail::with_space(std::span(&headword, 1));
   std::vector<std::vector<Expansion>> lists;
   lists.reserve(meanings.size());
   for (const std::string& meaning : meanings) {

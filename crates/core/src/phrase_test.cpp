@@ -60,7 +60,9 @@ TEST(PhraseOfTest, LatinOneLowerCasesAsIcuDoes) {
   for (char32_t c = 0x21; c < 0x100; ++c) {
     std::string ch;
     icu::UnicodeString(static_cast<UChar32>(c)).toUTF8String(ch);
-    for (const std::string& word : {"x" + ch + "Y", "\xC3\x84" + ch + "\xC3\x96", "x" + ch + "\xCE\xA3"}) {
+    const std::string ascii = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`az{";  // runs of eight and the bytes around A-Z
+    for (const std::string& word : {"x" + ch + "Y", "\xC3\x84" + ch + "\xC3\x96", "x" + ch + "\xCE\xA3",
+                                    ascii + ch + ascii}) {
       const std::string_view view = word;
       EXPECT_EQ(phrase_of(Views{view, view}), icu_lower(word) + " " + icu_lower(word)) << word;
     }

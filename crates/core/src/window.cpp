@@ -5,6 +5,8 @@
 #include <unicode/stringpiece.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace qm::detail {
@@ -19,7 +21,19 @@ bool append_lower_latin1(std::string& out, std::string_view word) {
   const std::size_t before = out.size();
   out.resize(before + word.size());
   char* o = out.data() + before;
-  for (std::size_t i = 0; i < word.size(); ++i) {
+  std::size_t i = 0;
+  // Eight ASCII bytes at a time: 0x20 added to each byte from A to Z.
+  for (; i + 8 <= word.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, word.data() + i, 8);
+    constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+    if ((w & HIGH) != 0) break;
+    const std::uint64_t from_a = w + 0x3F3F3F3F3F3F3F3Full;   // bit 7 set from 'A' (0x41) up
+    const std::uint64_t past_z = w + 0x2525252525252525ull;   // bit 7 set past 'Z' (0x5A)
+    w |= ((from_a & ~past_z) & HIGH) >> 2;
+    std::memcpy(o + i, &w, 8);
+  }
+  for (; i < word.size(); ++i) {
     const auto b = static_cast<unsigned char>(word[i]);
     if (b < 0x80) {
       o[i] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
@@ -53,6 +67,14 @@ void append_lower(std::string& out, std::string_view word) {
     out.resize(before);
     out.append(word);
   }
+}
+
+std::vector<std::string_view> with_space(std::span<const std::string_view> strings) {
+  std::vector<std::string_view> out;
+  for (const std::string_view s : strings) {
+    if (s.find(' ') != std::string_view::npos) out.push_back(s);
+  }
+  return out;
 }
 
 void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_view word,

@@ -108,6 +108,9 @@ class ScannedText {
 // phrase that resolved, or a base word), so a window whose words no key
 // begins with can meet only what the set held before the scan began:
 // outside lists those strings, and only they are compared with such a window.
+// Such a window is always of two or more words, and so holds a space: of
+// what the set held, only the strings with a space need be listed.
+std::vector<std::string_view> with_space(std::span<const std::string_view> strings);
 std::vector<Expansion> expand(ScannedText& text, std::uint8_t depth, SeenSet& seen,
                               std::span<const std::string_view> outside, const Dictionary& dict);
 std::vector<Link> find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict);
