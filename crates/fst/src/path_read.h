@@ -106,8 +106,12 @@ enum class OneTransition { Read, Unreadable, NotOne };
 // step fails as decode_path or path_transition would). NotOne for the leaf
 // and for a Multi node, which are left to decode_path.
 inline OneTransition one_transition(const MapBytes& m, std::uint32_t address, Transition& t) {
-  if (address == LEAF_ADDRESS) return OneTransition::NotOne;
-  if (address >= m.size) return OneTransition::Unreadable;
+  // The leaf (address 0) and an address past the end, in one test: both
+  // wrap below 1 to past every other address (an opened map is never empty).
+  static_assert(LEAF_ADDRESS == 0);
+  if (std::size_t{address} - 1 >= m.size - 1) [[unlikely]] {
+    return address == LEAF_ADDRESS ? OneTransition::NotOne : OneTransition::Unreadable;
+  }
   const std::uint8_t* d = m.data;
   const std::int64_t a = address;
   const std::uint8_t state = d[a];
