@@ -36,7 +36,7 @@ Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
   // more than the decompression itself. They are populated only when the
   // frame itself declares the plain size, so that a damaged header alone
   // cannot make the load touch memory the body never fills.
-  detail::prepare_pages(buffer.get(), capacity, declared == capacity ? capacity : 0);
+  detail::prepare_pages(buffer.get(), capacity, declared == capacity ? capacity : 0, true);
   const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
                                           header.compressed.size());
   if (ZSTD_isError(got)) {

@@ -58,8 +58,8 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   chars.reserve(headword_bytes_reservation(glosses.fst()));
   // Both fill from the start; the keys' bytes come to about the map's size.
   detail::prepare_pages(offsets.data(), offsets.capacity() * sizeof(std::uint32_t),
-                        offsets.capacity() * sizeof(std::uint32_t));
-  detail::prepare_pages(chars.data(), chars.capacity(), glosses.fst().data.size());
+                        offsets.capacity() * sizeof(std::uint32_t), false);
+  detail::prepare_pages(chars.data(), chars.capacity(), glosses.fst().data.size(), false);
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
     const std::string_view key = item->first;
