@@ -25,6 +25,16 @@ std::vector<Token> tokens(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 0x21u < 0x5Fu) {
+      // A run of printable ASCII, none of it white space.
+      if (!open) {
+        start = i;
+        open = true;
+      }
+      ++i;
+      while (i < text.size() && static_cast<unsigned char>(text[i]) - 0x21u < 0x5Fu) ++i;
+      continue;
+    }
     bool white = false;
     std::size_t length = 1;
     if (b < 0x80) {
