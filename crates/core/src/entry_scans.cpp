@@ -7,7 +7,7 @@ namespace qm {
 EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, const Dictionary& dict) {
   std::vector<detail::ScannedText> meanings;
   for (const Sense& sense : senses) {
-    for (const std::string& meaning : sense.meanings) meanings.emplace_back(meaning);
+    for (const std::string& meaning : sense.meanings) meanings.emplace_back(meaning, true);
   }
   EntryScans scans;
   scans.expansions.reserve(meanings.size());

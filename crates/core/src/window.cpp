@@ -22,21 +22,24 @@ bool append_lower_latin1(std::string& out, std::string_view word) {
   out.resize(before + word.size());
   char* o = out.data() + before;
   std::size_t i = 0;
-  // Eight ASCII bytes at a time: 0x20 added to each byte from A to Z.
-  for (; i + 8 <= word.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, word.data() + i, 8);
-    constexpr std::uint64_t HIGH = 0x8080808080808080ull;
-    if ((w & HIGH) != 0) break;
-    const std::uint64_t from_a = w + 0x3F3F3F3F3F3F3F3Full;   // bit 7 set from 'A' (0x41) up
-    const std::uint64_t past_z = w + 0x2525252525252525ull;   // bit 7 set past 'Z' (0x5A)
-    w |= ((from_a & ~past_z) & HIGH) >> 2;
-    std::memcpy(o + i, &w, 8);
-  }
-  for (; i < word.size(); ++i) {
+  while (i < word.size()) {
+    // Eight ASCII bytes at a time: 0x20 added to each byte from A to Z.
+    if (i + 8 <= word.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, word.data() + i, 8);
+      constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+      if ((w & HIGH) == 0) {
+        const std::uint64_t from_a = w + 0x3F3F3F3F3F3F3F3Full;  // bit 7 set from 'A' (0x41) up
+        const std::uint64_t past_z = w + 0x2525252525252525ull;  // bit 7 set past 'Z' (0x5A)
+        w |= ((from_a & ~past_z) & HIGH) >> 2;
+        std::memcpy(o + i, &w, 8);
+        i += 8;
+        continue;
+      }
+    }
     const auto b = static_cast<unsigned char>(word[i]);
     if (b < 0x80) {
-      o[i] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+      o[i++] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
       continue;
     }
     const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0u;
@@ -47,7 +50,7 @@ bool append_lower_latin1(std::string& out, std::string_view word) {
     const bool upper = b == 0xC3 && next <= 0x9E && next != 0x97;
     o[i] = static_cast<char>(b);
     o[i + 1] = static_cast<char>(upper ? next + 0x20 : next);
-    ++i;
+    i += 2;
   }
   return true;
 }
@@ -206,12 +209,16 @@ WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
   return keys;
 }
 
-ScannedText::ScannedText(std::string_view text)
-    : tokens_(qm::tokens(text)), words_(tokens_), keys_(tokens_.size()) {}
+ScannedText::ScannedText(std::string_view text, bool shared)
+    : tokens_(qm::tokens(text)), words_(tokens_), kept_(shared ? tokens_.size() : 0) {}
 
 const WindowKeys& ScannedText::keys(const Dictionary& dict, std::size_t a) {
-  if (!keys_[a]) keys_[a] = words_.keys(dict, a);
-  return *keys_[a];
+  if (kept_.empty()) {
+    last_ = words_.keys(dict, a);
+    return last_;
+  }
+  if (!kept_[a]) kept_[a] = words_.keys(dict, a);
+  return *kept_[a];
 }
 
 }  // namespace qm::detail

@@ -85,22 +85,24 @@ class WindowWords {
   std::vector<Word> words_;
 };
 
-// A text cut into words, with the walks of the windows from each start made
-// at most once: the expansions and the links of an entry scan the same
-// meanings.
+// A text cut into words. One that both scans of an entry read (its own
+// meanings) is shared: the walks of the windows from each of its starts are
+// made once and kept.
 class ScannedText {
  public:
-  explicit ScannedText(std::string_view text);
+  explicit ScannedText(std::string_view text, bool shared = false);
 
   const std::vector<Token>& tokens() const { return tokens_; }
   const WindowWords& words() const { return words_; }
-  // words().keys(dict, a), walked on the first call for a.
+  // words().keys(dict, a); on a text that is not shared, valid until the
+  // next call.
   const WindowKeys& keys(const Dictionary& dict, std::size_t a);
 
  private:
   std::vector<Token> tokens_;
   WindowWords words_;
-  std::vector<std::optional<WindowKeys>> keys_;
+  std::vector<std::optional<WindowKeys>> kept_;  // by start, when shared
+  WindowKeys last_;
 };
 
 // The scans behind expand and find_links, over a text already cut. Every
