@@ -11,6 +11,8 @@ std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, See
                                       std::span<const std::string_view> outside, const Dictionary& dict) {
   std::vector<Expansion> made;
   const WindowWords& words = text.words();
+  // The sub-entries' meanings, cut one after the other in the same room.
+  ScannedText nested_text;
 
   std::string phrase;
   std::vector<Found> found;
@@ -56,7 +58,7 @@ std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, See
           for (const Sense& sense : entry->senses) {
             std::vector<Expansion>& list = nested.emplace_back();
             for (const std::string& meaning : sense.meanings) {
-              ScannedText nested_text(meaning);
+              nested_text.assign(meaning);
               for (Expansion& e : expand(nested_text, static_cast<std::uint8_t>(depth + 1), seen, outside, dict)) {
                 list.push_back(std::move(e));
               }

@@ -19,6 +19,12 @@ bool is_punctuation(char c) {
 
 std::vector<Token> tokens(std::string_view text) {
   std::vector<Token> out;
+  tokens_into(out, text);
+  return out;
+}
+
+void tokens_into(std::vector<Token>& out, std::string_view text) {
+  out.clear();
   out.reserve(text.size() / 4 + 1);  // words of a few letters, most often
   bool open = false;
   std::size_t start = 0;
@@ -58,7 +64,6 @@ std::vector<Token> tokens(std::string_view text) {
   if (open) {
     out.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text.size()), text.substr(start)});
   }
-  return out;
 }
 
 std::size_t leading_punctuation(std::string_view word) {

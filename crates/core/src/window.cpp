@@ -107,7 +107,11 @@ WindowWords::WindowWords(std::span<const std::string_view> words) {
   for (const std::string_view word : words) add_word(word);
 }
 
-WindowWords::WindowWords(std::span<const Token> tokens) {
+WindowWords::WindowWords(std::span<const Token> tokens) { assign(tokens); }
+
+void WindowWords::assign(std::span<const Token> tokens) {
+  words_.clear();
+  arena_.clear();
   words_.reserve(tokens.size());
   // Each word's pieces: itself, and its trimmed forms when it has punctuation.
   arena_.reserve(tokens.empty() ? 0 : 2 * (tokens.back().end - tokens.front().start));
@@ -211,6 +215,12 @@ WindowKeys WindowWords::keys(const Dictionary& dict, std::size_t a) const {
 
 ScannedText::ScannedText(std::string_view text, bool shared)
     : tokens_(qm::tokens(text)), words_(tokens_), kept_(shared ? tokens_.size() : 0) {}
+
+void ScannedText::assign(std::string_view text) {
+  tokens_into(tokens_, text);
+  words_.assign(tokens_);
+  kept_.clear();
+}
 
 const WindowKeys& ScannedText::keys(const Dictionary& dict, std::size_t a) {
   if (kept_.empty()) {

@@ -56,6 +56,9 @@ class WindowWords {
  public:
   explicit WindowWords(std::span<const std::string_view> words);
   explicit WindowWords(std::span<const Token> tokens);
+  WindowWords() = default;
+  // The words of other tokens, in the room the last ones took.
+  void assign(std::span<const Token> tokens);
 
   std::size_t size() const { return words_.size(); }
   // The phrase of the w words from a; out is cleared first.
@@ -91,6 +94,9 @@ class WindowWords {
 class ScannedText {
  public:
   explicit ScannedText(std::string_view text, bool shared = false);
+  ScannedText() = default;
+  // Another text, not shared, cut in the room the last one took.
+  void assign(std::string_view text);
 
   const std::vector<Token>& tokens() const { return tokens_; }
   const WindowWords& words() const { return words_; }

@@ -79,6 +79,8 @@ using SeenSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
 // Phrases and word resolution.
 std::vector<Token> tokens(std::string_view text);
+// As tokens, into out (cleared first), so that a caller can reuse one list.
+void tokens_into(std::vector<Token>& out, std::string_view text);
 std::string phrase_of(std::span<const std::string_view> words);
 // As phrase_of, into out (cleared first), so that a caller can reuse one buffer.
 void phrase_into(std::string& out, std::span<const std::string_view> words);
