@@ -28,11 +28,15 @@ std::size_t headword_bytes_reservation(const fst::Fst& fst) { return 2 * fst.dat
 
 // Where a key's UTF-8 check can begin when its first kept bytes are those of
 // the key before, which passed it: at the last character that starts before
-// them, since the bytes up to there are whole characters of that key.
+// them, since the bytes up to there are whole characters of that key, and
+// then past any ASCII, which is whole characters too.
 std::size_t unchecked_from(std::string_view key, std::size_t kept) {
-  if (kept == 0) return 0;
-  std::size_t i = kept - 1;
-  while (i > 0 && (static_cast<unsigned char>(key[i]) & 0xC0) == 0x80) --i;
+  std::size_t i = 0;
+  if (kept > 0) {
+    i = kept - 1;
+    while (i > 0 && (static_cast<unsigned char>(key[i]) & 0xC0) == 0x80) --i;
+  }
+  while (i < key.size() && static_cast<unsigned char>(key[i]) < 0x80) ++i;
   return i;
 }
 
@@ -63,7 +67,8 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
     const std::string_view key = item->first;
-    if (!is_utf8(key.substr(unchecked_from(key, stream.kept())))) {
+    const std::size_t from = unchecked_from(key, stream.kept());
+    if (from < key.size() && !is_utf8(key.substr(from))) {
       // The slower check says where the fault lies; both give one verdict.
       Error bad = *check_utf8(key);
       return std::unexpected(std::move(bad).context("non-utf8 word in glosses.fst"));
