@@ -5,7 +5,10 @@
 namespace qm {
 
 EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, const Dictionary& dict) {
+  std::size_t count = 0;
+  for (const Sense& sense : senses) count += sense.meanings.size();
   std::vector<detail::ScannedText> meanings;
+  meanings.reserve(count);
   for (const Sense& sense : senses) {
     for (const std::string& meaning : sense.meanings) meanings.emplace_back(meaning, true);
   }
