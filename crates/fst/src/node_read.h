@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 
 #include "fst/node.h"
 #include "le_read.h"
@@ -164,6 +165,23 @@ inline bool read_transition(const Node& n, std::uint32_t i, Transition& t) {
   return false;
 }
 
+// Where b stands among the count inputs of a Multi node without an index,
+// which run from its last transition at lowest upward: the number of its
+// transition, or -1. There are at most 32; memchr compares a vector of them
+// at a time.
+inline std::int64_t find_input(const std::uint8_t* lowest, std::int64_t count, std::uint8_t b) {
+  std::int64_t j = 0;
+  if (count <= 8) {
+    while (j < count && lowest[j] != b) ++j;
+    if (j == count) return -1;
+  } else {
+    const void* at = std::memchr(lowest, b, static_cast<std::size_t>(count));
+    if (at == nullptr) return -1;
+    j = static_cast<const std::uint8_t*>(at) - lowest;
+  }
+  return count - 1 - j;
+}
+
 // The number of n's transition whose input is b, or -1.
 inline std::int64_t find_transition(const Node& n, std::uint8_t b) {
   switch (n.kind) {
@@ -177,12 +195,7 @@ inline std::int64_t find_transition(const Node& n, std::uint8_t b) {
         const std::uint32_t v = d[p - INDEX_LEN + b];
         return v < n.ntrans ? std::int64_t{v} : -1;
       }
-      // Inputs run from transition ntrans - 1 at the lowest address upward.
-      const std::uint8_t* lowest = d + p - n.ntrans;
-      for (std::uint32_t j = 0; j < n.ntrans; ++j) {
-        if (lowest[j] == b) return std::int64_t{n.ntrans} - 1 - j;
-      }
-      return -1;
+      return find_input(d + p - n.ntrans, n.ntrans, b);
     }
     case NodeKind::Leaf:
       break;

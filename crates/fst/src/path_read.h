@@ -169,30 +169,62 @@ inline bool path_transition(const PathNode& n, std::uint32_t i, const MapBytes& 
   return true;
 }
 
-// The number of n's transition whose input is b, or -1.
-inline std::int64_t find_path_transition(const PathNode& n, std::uint8_t b, const MapBytes& m) {
-  switch (n.kind) {
-    case NodeKind::Chained:
-    case NodeKind::Single:
-      return n.inputs == b ? 0 : -1;
-    case NodeKind::Multi: {
-      if (multi_index_len(m.version, n.ntrans) != 0) {
-        // The index lies just above the inputs.
-        const std::uint32_t v = m.data[std::size_t{n.inputs} + 1 + b];
-        return v < n.ntrans ? std::int64_t{v} : -1;
-      }
-      if (n.ntrans == 0) return -1;
-      // Inputs run from transition ntrans - 1 at the lowest address upward.
-      const std::uint8_t* lowest = m.data + (std::size_t{n.inputs} + 1 - n.ntrans);
-      for (std::uint32_t j = 0; j < n.ntrans; ++j) {
-        if (lowest[j] == b) return std::int64_t{n.ntrans} - 1 - j;
-      }
-      return -1;
-    }
-    case NodeKind::Leaf:
+// The transition on b of the Multi node whose state byte is at a, into t;
+// false when there is none or the node is unreadable. Accepts and reads
+// exactly what Node::decode, Node::find_transition and Node::transition do,
+// working out only the positions this one transition needs.
+inline bool follow_multi(const MapBytes& m, std::int64_t a, std::uint8_t state, std::uint8_t b, Transition& t) {
+  const std::uint8_t* d = m.data;
+  const unsigned code = state & STATE_LOW;
+  std::int64_t nt = code;
+  std::int64_t p = a - 1;
+  if (code == 0) {
+    const std::uint8_t count = d[a - 1];  // a >= 1: the byte at 0 is the version's, never 0
+    nt = count == 1 ? 256 : count;
+    p = a - 2;
+  }
+  if (p < 0) return false;
+  const std::uint8_t sizes = d[p];
+  if (!widths_valid(sizes)) return false;
+  const std::int64_t tsize = target_width(sizes);
+  const std::int64_t osize = output_width(sizes);
+  const std::int64_t index_len = multi_index_len(m.version, static_cast<std::uint32_t>(nt));
+  const std::int64_t top = p - index_len;
+  const std::int64_t end = top - nt * (1 + tsize + osize) - ((state & STATE_FINAL) != 0 ? osize : 0);
+  if (end < 0) return false;
+  std::int64_t i;
+  if (index_len != 0) {
+    i = d[top + b];
+    if (i >= nt) return false;
+  } else {
+    i = find_input(d + (top - nt), nt, b);
+    if (i < 0) return false;
+  }
+  const std::uint64_t delta =
+      read_le_at(d, m.size, static_cast<std::size_t>(top - nt - tsize - tsize * i), static_cast<unsigned>(tsize));
+  if (delta > static_cast<std::uint64_t>(end)) return false;
+  t.input = d[top - 1 - i];  // b, unless a damaged index points elsewhere
+  t.target = delta == 0 ? LEAF_ADDRESS : static_cast<std::uint32_t>(end - static_cast<std::int64_t>(delta));
+  t.output = read_le_at(d, m.size, static_cast<std::size_t>(top - nt * (1 + tsize) - osize - osize * i),
+                        static_cast<unsigned>(osize));
+  return true;
+}
+
+// Takes the transition on b out of the node at address into t; false when
+// there is none or the node or transition is unreadable. A node of one
+// transition is decoded and its transition read in one pass before its input
+// is compared.
+inline bool follow_transition(const MapBytes& m, std::uint32_t address, std::uint8_t b, Transition& t) {
+  switch (one_transition(m, address, t)) {
+    case OneTransition::Unreadable:
+      return false;
+    case OneTransition::Read:
+      return t.input == b;
+    case OneTransition::NotOne:
       break;
   }
-  return -1;
+  if (address == LEAF_ADDRESS) return false;
+  return follow_multi(m, address, m.data[address], b, t);
 }
 
 }  // namespace qm::fst::detail

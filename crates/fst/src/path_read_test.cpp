@@ -73,9 +73,12 @@ void expect_same_reads(Bytes file, std::uint64_t version) {
     }
     for (unsigned b = 0; b < 256; ++b) {
       const auto i = node->find_transition(static_cast<std::uint8_t>(b));
-      EXPECT_EQ(detail::find_path_transition(p, static_cast<std::uint8_t>(b), m),
-                i ? std::int64_t{*i} : -1)
-          << b;
+      const auto want = i ? node->transition(*i) : std::nullopt;
+      Transition followed;
+      ASSERT_EQ(detail::follow_transition(m, a, static_cast<std::uint8_t>(b), followed), want.has_value()) << b;
+      if (want) {
+        EXPECT_EQ(followed, *want) << b;
+      }
     }
   }
 }
