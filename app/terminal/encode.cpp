@@ -42,19 +42,6 @@ std::string sgr(const ui::Style& style) {
   return out;
 }
 
-namespace {
-
-// The display width of a cell's symbol; most are one printable ASCII byte.
-std::size_t symbol_width(std::string_view symbol) {
-  if (symbol.size() == 1) {
-    const auto b = static_cast<unsigned char>(symbol[0]);
-    if (b >= 0x20 && b < 0x7F) return 1;
-  }
-  return ui::display_width(symbol);
-}
-
-}  // namespace
-
 void write_diff(const ui::Buffer& previous, const ui::Buffer& next, std::string& out) {
   const ui::Rect area = next.area();
   const ui::Cell blank;
@@ -89,8 +76,8 @@ void write_diff(const ui::Buffer& previous, const ui::Buffer& next, std::string&
         last_x = x;
         last_y = y;
       }
-      const std::size_t now_width = symbol_width(now.symbol);
-      const std::size_t before_width = symbol_width(before.symbol);
+      const std::size_t now_width = ui::display_width(now.symbol);
+      const std::size_t before_width = ui::display_width(before.symbol);
       to_skip = now_width > 0 ? now_width - 1 : (to_skip > 0 ? to_skip - 1 : 0);
       const std::size_t affected = std::max({now_width, before_width, invalidated});
       invalidated = affected > 0 ? affected - 1 : 0;

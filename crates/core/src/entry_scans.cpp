@@ -13,16 +13,8 @@ EntryScans scan_entry(std::string_view headword, std::span<const Sense> senses, 
     for (const std::string& meaning : sense.meanings) meanings.emplace_back(meaning, true);
   }
   EntryScans scans;
-  scans.expansions.reserve(meanings.size());
-  scans.links.reserve(meanings.size());
-  // Each scan has a seen set of its own that holds the headword at first.
-  SeenSet expanded{std::string(headword)};
-  const std::vector<std::string_view> outside = detail::with_space(std::span(&headword, 1));
-  for (detail::ScannedText& meaning : meanings) {
-    scans.expansions.push_back(detail::expand(meaning, 1, expanded, outside, dict));
-  }
-  const SeenSet linked{std::string(headword)};
-  for (detail::ScannedText& meaning : meanings) scans.links.push_back(detail::find_links(meaning, linked, dict));
+  scans.expansions = detail::expand_texts(headword, meanings, dict);
+  scans.links = detail::link_texts(headword, meanings, dict);
   return scans;
 }
 

@@ -85,19 +85,24 @@ std::vector<Expansion> expand(std::string_view text, std::uint8_t depth, SeenSet
   return detail::expand(scanned, depth, seen, outside, dict);
 }
 
+std::vector<std::vector<Expansion>> detail::expand_texts(std::string_view headword, std::span<ScannedText> texts,
+                                                         const Dictionary& dict) {
+  SeenSet seen;
+  seen.emplace(headword);
+  const std::vector<std::string_view> outside = with_space(std::span(&headword, 1));
+  std::vector<std::vector<Expansion>> lists;
+  lists.reserve(texts.size());
+  for (ScannedText& text : texts) lists.push_back(expand(text, 1, seen, outside, dict));
+  return lists;
+}
+
 std::vector<std::vector<Expansion>> expand_entry(std::string_view headword,
                                                  std::span<const std::string> meanings,
                                                  const Dictionary& dict) {
-  SeenSet seen;
-  seen.emplace(headword);
-  const std::vector<std::string_view> outside = detail::with_space(std::span(&headword, 1));
-  std::vector<std::vector<Expansion>> lists;
-  lists.reserve(meanings.size());
-  for (const std::string& meaning : meanings) {
-    detail::ScannedText scanned(meaning);
-    lists.push_back(detail::expand(scanned, 1, seen, outside, dict));
-  }
-  return lists;
+  std::vector<detail::ScannedText> texts;
+  texts.reserve(meanings.size());
+  for (const std::string& meaning : meanings) texts.emplace_back(meaning);
+  return detail::expand_texts(headword, texts, dict);
 }
 
 }  // namespace qm

@@ -46,15 +46,23 @@ std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const D
   return detail::find_links(scanned, seen, dict);
 }
 
-std::vector<std::vector<Link>> links_of_entry(std::string_view headword, std::span<const Sense> senses,
-                                              const Dictionary& dict) {
+std::vector<std::vector<Link>> detail::link_texts(std::string_view headword, std::span<ScannedText> texts,
+                                                  const Dictionary& dict) {
   SeenSet seen;
   seen.emplace(headword);
   std::vector<std::vector<Link>> lists;
-  for (const Sense& sense : senses) {
-    for (const std::string& meaning : sense.meanings) lists.push_back(find_links(meaning, seen, dict));
-  }
+  lists.reserve(texts.size());
+  for (ScannedText& text : texts) lists.push_back(find_links(text, seen, dict));
   return lists;
+}
+
+std::vector<std::vector<Link>> links_of_entry(std::string_view headword, std::span<const Sense> senses,
+                                              const Dictionary& dict) {
+  std::vector<detail::ScannedText> texts;
+  for (const Sense& sense : senses) {
+    for (const std::string& meaning : sense.meanings) texts.emplace_back(meaning);
+  }
+  return detail::link_texts(headword, texts, dict);
 }
 
 }  // namespace qm

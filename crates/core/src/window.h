@@ -123,4 +123,12 @@ std::vector<Expansion> expand(ScannedText& text, std::uint8_t depth, SeenSet& se
                               std::span<const std::string_view> outside, const Dictionary& dict);
 std::vector<Link> find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict);
 
+// The expansion lists and the link lists of an entry's meanings, already
+// cut; each of the two has a seen set of its own, which holds only the
+// headword at first.
+std::vector<std::vector<Expansion>> expand_texts(std::string_view headword, std::span<ScannedText> texts,
+                                                 const Dictionary& dict);
+std::vector<std::vector<Link>> link_texts(std::string_view headword, std::span<ScannedText> texts,
+                                          const Dictionary& dict);
+
 }  // namespace qm::detail

@@ -4,7 +4,7 @@
 
 namespace qm::ui {
 
-std::size_t display_width(std::string_view text) {
+std::size_t detail::text_width(std::string_view text) {
   // Printable ASCII, most of all text, takes a cell a byte.
   std::size_t ascii = 0;
   while (ascii < text.size()) {

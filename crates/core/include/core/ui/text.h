@@ -12,10 +12,18 @@
 
 namespace qm::ui {
 
+namespace detail {
+std::size_t text_width(std::string_view text);
+}  // namespace detail
+
 // Display cells that text takes when drawn: wide characters count 2,
 // combining marks and control characters 0, every other character 1
 // (an invalid byte draws as U+FFFD, 1 cell).
-std::size_t display_width(std::string_view text);
+inline std::size_t display_width(std::string_view text) {
+  // One printable ASCII byte, the symbol of most cells, without a call.
+  if (text.size() == 1 && static_cast<unsigned char>(text[0]) - 0x20u < 0x5Fu) return 1;
+  return detail::text_width(text);
+}
 
 struct Span {
   std::string text;
