@@ -33,6 +33,8 @@ void App::on_query_changed() {
 
 void App::select_entry() {
   std::string w;
+  // The entry of w, once it has been looked up.
+  std::optional<std::optional<Entry>> found;
   if (focus == Focus::Inflections) {
     if (selected[1] >= inflections.size()) {
       clear_entry();
@@ -49,23 +51,26 @@ void App::select_entry() {
       return;
     }
     w = bases.front();
+    found.emplace();  // none when no base has an entry, the first base's among them
     for (std::string_view base : bases) {
-      if (glosses.entry(base)) {
+      if (auto e = glosses.entry(base)) {
         w = base;
+        found = std::move(e);
         break;
       }
     }
   }
 
   const bool changed = !word || *word != w;
-  std::optional<Entry> e = glosses.entry(w);
+  // The entry shown is that of w already: the data never change.
+  if (!changed && entry) return;
+  std::optional<Entry> e = found ? std::move(*found) : glosses.entry(w);
   if (!e) {
     clear_entry();
     word = std::move(w);
     if (changed) entry_scroll = 0;
     return;
   }
-  if (!changed && entry) return;
 
   // What expand_entry over every meaning, sense after sense, and then
   // links_of_entry give, with each meaning cut and walked once.
