@@ -14,7 +14,7 @@ int main() {
       .glosses_fst = qm::embedded::glosses_fst(),
       .glosses_bin = qm::embedded::glosses_bin(),
       .inflections_fst = qm::embedded::inflections_fst(),
-      .inflections_multi_bin = qm::embedded::inflections_multi_bin(),
+      .multi_bin = qm::embedded::inflections_multi_bin(),
   };
   const auto result = qm::program::run(data);
   if (result) return 0;

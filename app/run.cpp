@@ -20,7 +20,7 @@ namespace qm::program {
 Result<void> run(const DataFiles& data) {
   auto glosses = Glosses::load(data.glosses_fst, data.glosses_bin);
   if (!glosses) return std::unexpected(std::move(glosses.error()));
-  auto morphology = Morphology::load(data.inflections_fst, data.inflections_multi_bin, *glosses);
+  auto morphology = Morphology::load(data.inflections_fst, data.multi_bin, *glosses);
   if (!morphology) return std::unexpected(std::move(morphology.error()));
 
   // Size changes are noticed from here on; the terminal is not touched yet.

@@ -5,17 +5,13 @@
 #include <cstdint>
 #include <span>
 
+#include "format/data_files.h"
 #include "format/error.h"
 
 namespace qm::program {
 
 // The bytes of the four data files; borrowed for the whole run.
-struct DataFiles {
-  std::span<const std::uint8_t> glosses_fst;
-  std::span<const std::uint8_t> glosses_bin;
-  std::span<const std::uint8_t> inflections_fst;
-  std::span<const std::uint8_t> inflections_multi_bin;
-};
+using DataFiles = DataFileViews;
 
 // Success after a quit; otherwise the error that ended the program (a load
 // error leaves the terminal untouched).

@@ -102,7 +102,7 @@ int build(const fs::path& tables_dir, const fs::path& out_dir, int level) {
   for (int i = 0; i < 4; ++i) {
     if (auto r = write_file(out_dir / FILE_NAMES[i], *contents[i]); !r) return fail_with(r.error());
   }
-  auto report = verify_data_files({files->glosses_fst, files->glosses_bin, files->inflections_fst, files->multi_bin},
+  auto report = verify_data_files(files->view(),
                                   &tables->table, &tables->pairs);
   if (!report) return fail_with(std::move(report.error()).context("checking the files written"));
   print_report(*report);

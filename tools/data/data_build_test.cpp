@@ -37,10 +37,6 @@ GlossTable table() {
   return *t;
 }
 
-FileBytes bytes_of(const DataFiles& f) {
-  return {f.glosses_fst, f.glosses_bin, f.inflections_fst, f.multi_bin};
-}
-
 TEST(DataTables, ParsesGlossesAndForms) {
   const GlossTable t = table();
   EXPECT_THAT(t.pos_names, testing::ElementsAre("noun", "num", "verb"));
@@ -85,7 +81,7 @@ TEST(DataFiles, BuildAndReadBack) {
   EXPECT_EQ(files->forms, 8u);
   EXPECT_EQ(files->multi_entries, 1u);
 
-  auto report = verify_data_files(bytes_of(*files), &t, &*pairs);
+  auto report = verify_data_files(files->view(), &t, &*pairs);
   ASSERT_TRUE(report.has_value()) << report.error().report();
   EXPECT_EQ(report->forms, 8u);
   EXPECT_EQ(report->max_bases, 2u);
@@ -127,12 +123,12 @@ TEST(DataFiles, VerifyCatchesMismatches) {
   // Tables that say more than the files hold.
   GlossTable other = t;
   other.senses[3][0].meanings[0] = "noise";
-  EXPECT_FALSE(verify_data_files(bytes_of(*files), &other, nullptr).has_value());
+  EXPECT_FALSE(verify_data_files(files->view(), &other, nullptr).has_value());
   std::vector<FormPair> more = *pairs;
   more.push_back({"kuusissa", 1});
-  EXPECT_FALSE(verify_data_files(bytes_of(*files), &t, &more).has_value());
+  EXPECT_FALSE(verify_data_files(files->view(), &t, &more).has_value());
   std::vector<FormPair> fewer(pairs->begin(), pairs->begin() + 2);
-  EXPECT_FALSE(verify_data_files(bytes_of(*files), &t, &fewer).has_value());
+  EXPECT_FALSE(verify_data_files(files->view(), &t, &fewer).has_value());
 
   // A headword that is not a form of itself: inflections built for other words.
   GlossTable extra = t;
@@ -140,13 +136,13 @@ TEST(DataFiles, VerifyCatchesMismatches) {
   extra.senses.push_back({StoredSense{0, {"oil"}}});
   auto wider = build_data_files(extra, {}, 3);
   ASSERT_TRUE(wider.has_value());
-  FileBytes mixed = bytes_of(*wider);
+  FileBytes mixed = wider->view();
   mixed.inflections_fst = files->inflections_fst;
   mixed.multi_bin = files->multi_bin;
   EXPECT_FALSE(verify_data_files(mixed).has_value());
 
   // Base ids beyond the headwords: inflections of a larger table.
-  FileBytes narrow = bytes_of(*files);
+  FileBytes narrow = files->view();
   auto small = build_data_files(GlossTable{t.pos_names, {"Kuusi"}, {t.senses[0]}}, {}, 3);
   ASSERT_TRUE(small.has_value());
   narrow.glosses_fst = small->glosses_fst;

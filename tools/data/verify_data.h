@@ -11,16 +11,12 @@
 #include <span>
 
 #include "data_tables.h"
+#include "format/data_files.h"
 #include "format/error.h"
 
 namespace qm::databuild {
 
-struct FileBytes {
-  std::span<const std::uint8_t> glosses_fst;
-  std::span<const std::uint8_t> glosses_bin;
-  std::span<const std::uint8_t> inflections_fst;
-  std::span<const std::uint8_t> multi_bin;
-};
+using FileBytes = DataFileViews;
 
 struct VerifyReport {
   std::uint32_t headwords = 0;

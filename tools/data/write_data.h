@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "data_tables.h"
+#include "format/data_files.h"
 #include "format/error.h"
 
 namespace qm::databuild {
 
-struct DataFiles {
-  std::vector<std::uint8_t> glosses_fst;
-  std::vector<std::uint8_t> glosses_bin;
-  std::vector<std::uint8_t> inflections_fst;
-  std::vector<std::uint8_t> multi_bin;
+// The files, and what they hold.
+struct DataFiles : DataFileBytes {
   std::uint32_t headwords = 0;
   std::uint32_t forms = 0;          // keys of inflections.fst
   std::uint32_t multi_entries = 0;

@@ -39,7 +39,7 @@ Fixture& fixture() {
                  fx->data.files.inflections_fst.size(), fx->data.stats.multi_count,
                  std::chrono::duration<double>(t1 - t0).count());
     const auto& files = fx->data.files;
-    auto loaded = qm::testing::load_dataset({files.glosses_fst, files.glosses_bin, files.inflections_fst, files.multi_bin});
+    auto loaded = qm::testing::load_dataset(files);
     if (!loaded) {
       std::fputs(loaded.error().report().c_str(), stderr);
       std::abort();
@@ -133,67 +133,60 @@ void BM_MorphologyPrefixSearch100(benchmark::State& state) {
 }
 BENCHMARK(BM_MorphologyPrefixSearch100)->Unit(benchmark::kMicrosecond);
 
-// What selecting a large entry costs: its lookup, the expansions and the links.
-void BM_ExpandAndLinksOfEntry(benchmark::State& state) {
+// Runs work(headword, entry, dict) over the rich entries in turn, each
+// looked up first, as selecting it does.
+template <class Work>
+void over_rich_entries(benchmark::State& state, Work work) {
   auto& fx = fixture();
   const qm::Dictionary dict = fx.loaded.dict();
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& word = fx.data.rich[i];
-    auto entry = fx.loaded.glosses.entry(word);
-    std::vector<std::string> meanings;
-    for (const auto& sense : entry->senses) meanings.insert(meanings.end(), sense.meanings.begin(), sense.meanings.end());
-    auto expansions = qm::expand_entry(word, meanings, dict);
-    auto links = qm::links_of_entry(word, entry->senses, dict);
-    benchmark::DoNotOptimize(expansions);
-    benchmark::DoNotOptimize(links);
+    const auto entry = fx.loaded.glosses.entry(word);
+    work(word, *entry, dict);
     i = (i + 1) % fx.data.rich.size();
   }
+}
+
+std::vector<std::string> all_meanings(const qm::Entry& entry) {
+  std::vector<std::string> meanings;
+  for (const auto& sense : entry.senses) meanings.insert(meanings.end(), sense.meanings.begin(), sense.meanings.end());
+  return meanings;
+}
+
+// What selecting a large entry costs: its lookup, the expansions and the links.
+void BM_ExpandAndLinksOfEntry(benchmark::State& state) {
+  over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
+    auto expansions = qm::expand_entry(word, all_meanings(entry), dict);
+    auto links = qm::links_of_entry(word, entry.senses, dict);
+    benchmark::DoNotOptimize(expansions);
+    benchmark::DoNotOptimize(links);
+  });
 }
 BENCHMARK(BM_ExpandAndLinksOfEntry)->Unit(benchmark::kMicrosecond);
 
 // The same work as the program does it: one cut of the meanings for both.
 void BM_ScanEntry(benchmark::State& state) {
-  auto& fx = fixture();
-  const qm::Dictionary dict = fx.loaded.dict();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& word = fx.data.rich[i];
-    auto entry = fx.loaded.glosses.entry(word);
-    auto scans = qm::scan_entry(word, entry->senses, dict);
+  over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
+    auto scans = qm::scan_entry(word, entry.senses, dict);
     benchmark::DoNotOptimize(scans);
-    i = (i + 1) % fx.data.rich.size();
-  }
+  });
 }
 BENCHMARK(BM_ScanEntry)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandEntry(benchmark::State& state) {
-  auto& fx = fixture();
-  const qm::Dictionary dict = fx.loaded.dict();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& word = fx.data.rich[i];
-    auto entry = fx.loaded.glosses.entry(word);
-    std::vector<std::string> meanings;
-    for (const auto& sense : entry->senses) meanings.insert(meanings.end(), sense.meanings.begin(), sense.meanings.end());
-    auto expansions = qm::expand_entry(word, meanings, dict);
+  over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
+    auto expansions = qm::expand_entry(word, all_meanings(entry), dict);
     benchmark::DoNotOptimize(expansions);
-    i = (i + 1) % fx.data.rich.size();
-  }
+  });
 }
 BENCHMARK(BM_ExpandEntry)->Unit(benchmark::kMicrosecond);
 
 void BM_LinksOfEntry(benchmark::State& state) {
-  auto& fx = fixture();
-  const qm::Dictionary dict = fx.loaded.dict();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& word = fx.data.rich[i];
-    auto entry = fx.loaded.glosses.entry(word);
-    auto links = qm::links_of_entry(word, entry->senses, dict);
+  over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
+    auto links = qm::links_of_entry(word, entry.senses, dict);
     benchmark::DoNotOptimize(links);
-    i = (i + 1) % fx.data.rich.size();
-  }
+  });
 }
 BENCHMARK(BM_LinksOfEntry)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,7 @@ const Loaded& small() {
     o.zstd_level = 1;
     auto* l = new Loaded{generate(o), {}};
     const Files& f = l->data.files;
-    auto set = testing::load_dataset({f.glosses_fst, f.glosses_bin, f.inflections_fst, f.multi_bin});
+    auto set = testing::load_dataset(f);
     if (!set) throw std::runtime_error(set.error().report());
     l->set = std::move(*set);
     return l;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "format/data_files.h"
+
 namespace qm::synthetic {
 
 struct Options {
@@ -28,12 +30,7 @@ struct Options {
 };
 
 // The bytes of the four data files.
-struct Files {
-  std::vector<std::uint8_t> glosses_fst;
-  std::vector<std::uint8_t> glosses_bin;
-  std::vector<std::uint8_t> inflections_fst;
-  std::vector<std::uint8_t> multi_bin;
-};
+using Files = DataFileBytes;
 
 struct Stats {
   std::size_t body_size = 0;

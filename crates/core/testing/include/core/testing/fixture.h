@@ -18,6 +18,7 @@
 #include "core/expand.h"
 #include "core/glosses.h"
 #include "core/morphology.h"
+#include "format/data_files.h"
 #include "format/error.h"
 
 namespace qm::testing {
@@ -27,13 +28,7 @@ struct SenseDef {
   std::vector<std::string> meanings;
 };
 
-// The bytes of the four data files.
-struct DataFiles {
-  std::vector<std::uint8_t> glosses_fst;
-  std::vector<std::uint8_t> glosses_bin;
-  std::vector<std::uint8_t> inflections_fst;
-  std::vector<std::uint8_t> multi_bin;
-};
+using DataFiles = DataFileBytes;
 
 // Owns the files and the datasets loaded from them. The datasets borrow the
 // files' heap buffers, which stay put when a Dataset is moved; dict() must be
