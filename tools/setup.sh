@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  libzstd-dev zstd libicu-dev libtomlplusplus-dev libutf8proc-dev
+  libzstd-dev zstd libicu-dev libtomlplusplus-dev libutf8proc-dev libxxhash-dev
   clang libclang-rt-dev clang-16 libclang-rt-16-dev
   locales
   python3 libvoikko-dev libvoikko1 python3-libvoikko voikko-fi

@@ -69,8 +69,8 @@ inline constexpr char32_t PUNCTUATION[12] = {U'.', U',', U';', U':', U'!', U'?',
 // searched with a view and no copy.
 struct StringHash {
   using is_transparent = void;
-  // A multiply-mix hash over 8 bytes at a time: the scans hash every
-  // window's phrase.
+  // XXH3, which is fast on short strings: the scans hash every window's
+  // phrase.
   std::size_t operator()(std::string_view s) const noexcept;
 };
 
