@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing, benchmarking and
-# rebuilding the data need. Safe to run any number of times.
+# rebuilding the data need, and the 32-bit x86 compiler and libraries of the
+# 32-bit build (tools/test.sh --i386). Safe to run any number of times.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,9 @@ PACKAGES=(
   locales
   python3 libvoikko-dev libvoikko1 python3-libvoikko voikko-fi
   dict-freedict-fin-eng dict-freedict-eng-fin
+  g++-i686-linux-gnu libc6-dev:i386 libstdc++6:i386
+  libgtest-dev:i386 libgmock-dev:i386
+  libzstd-dev:i386 libicu-dev:i386 libtomlplusplus-dev:i386 libutf8proc-dev:i386 libxxhash-dev:i386
 )
 
 missing=()
@@ -20,6 +24,12 @@ done
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The :i386 packages come from Debian's multiarch, which knows them once the
+# architecture is added (they are missing then, so the lists are read again).
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
