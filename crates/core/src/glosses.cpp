@@ -16,22 +16,36 @@ namespace qm {
 
 namespace {
 
+// A buffer of size bytes (at least one), or none when it cannot be had.
+std::unique_ptr<std::uint8_t[]> allocate(std::size_t size) {
+  try {
+    // Left uninitialised: zstd writes every byte that is kept.
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size == 0 ? 1 : size]);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  } catch (const std::length_error&) {
+    return nullptr;
+  }
+}
+
 // Decompresses the one-shot body into a buffer of exactly plain_size bytes.
 // Gives the buffer and the number of bytes the frame held.
 Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
     const GlossesHeader& header) {
-  const std::size_t capacity = header.plain_size;
-  std::unique_ptr<std::uint8_t[]> buffer;
-  try {
-    // Left uninitialised: zstd writes every byte that is kept.
-    buffer.reset(new std::uint8_t[capacity == 0 ? 1 : capacity]);
-  } catch (const std::bad_alloc&) {
-    return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
-  } catch (const std::length_error&) {
-    return fail("zstd: cannot allocate " + std::to_string(capacity) + " bytes");
-  }
+  const std::size_t plain_size = header.plain_size;
   const unsigned long long declared =
       ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
+  std::size_t capacity = plain_size;
+  std::unique_ptr<std::uint8_t[]> buffer = allocate(capacity);
+  // A damaged plain size may ask for more than the address space holds (a
+  // 32-bit process has no 4 GiB buffer to give). A frame that declares less
+  // still decompresses into what it declares, and the size check after this
+  // reports the mismatch, as it does where the buffer could be had.
+  if (!buffer && declared < capacity) {
+    capacity = static_cast<std::size_t>(declared);
+    buffer = allocate(capacity);
+  }
+  if (!buffer) return fail("zstd: cannot allocate " + std::to_string(plain_size) + " bytes");
   // Faulting the body's pages in one by one while zstd writes would cost
   // more than the decompression itself. They are populated only when the
   // frame itself declares the plain size, so that a damaged header alone
