@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 #include "format/utf8.h"
@@ -37,24 +39,29 @@ std::optional<std::string> parent(std::string_view path) {
 }
 
 // The whole file as UTF-8 text; absent when it is missing, unreadable, a
-// directory or not valid UTF-8.
+// directory, not valid UTF-8 or too large to hold (a few GiB are more than
+// a 32-bit process can address).
 std::optional<std::string> read_text(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> text;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-    std::string bytes;
-    char buf[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) {
-        if (is_utf8(bytes)) text = std::move(bytes);
-        break;
+    try {
+      std::string bytes;
+      char buf[4096];
+      for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        if (n == 0) {
+          if (is_utf8(bytes)) text = std::move(bytes);
+          break;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
       }
-      bytes.append(buf, static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
     }
   }
   ::close(fd);

@@ -1,6 +1,7 @@
 #include "core/layout_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,28 @@ TEST_F(LayoutFile, HomeSideIsReadWhenTheExecutableSideCannotBe) {
   fs::create_directory(exe_);
   EXPECT_EQ(load_layout_from(exe_, home_), home_cfg);  // a directory
   EXPECT_EQ(load_layout_from((root_ / "exe" / "quillmoor.toml" / "x").string(), home_), home_cfg);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Loads under a 512 MiB address-space limit; exits 0 when the home side was read.
+[[noreturn]] void load_with_little_memory(const std::string& exe, const std::string& home) {
+  const rlimit limit{1u << 29, 1u << 29};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+  std::_Exit(load_layout_from(exe, home) == LayoutConfig{20, 30} ? 0 : 1);
+}
+#endif
+
+// A file larger than the memory that can hold it (on 32-bit x86, any file of
+// a few GiB) cannot be read, and the home side is tried as for any other.
+TEST_F(LayoutFile, AFileTooLargeToHoldCannotBeRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address-space limit does not work with AddressSanitizer";
+#else
+  write(home_, "left_pct = 20\nmatches_pct = 30\n");
+  write(exe_, "");
+  fs::resize_file(exe_, std::uintmax_t{1} << 30);  // sparse: zero bytes, valid UTF-8
+  EXPECT_EXIT(load_with_little_memory(exe_, home_), testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(LayoutFile, NothingReadableGivesTheDefaults) {
