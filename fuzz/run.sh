@@ -3,7 +3,7 @@
 # and runs them all at once, each for the given number of seconds (default
 # 60), starting from its seed corpus (and its <target>.dict, if any). Fails if any target finds a crash; the
 # input that caused it is kept in build-fuzz/artifacts/<target>/.
-#   bash fuzz/run.sh [seconds]
+#   bash fuzz/run.sh [seconds]     (JOBS sets the build's parallel jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -13,7 +13,7 @@ bash tools/setup.sh
 dir=build-fuzz
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLMOOR_FUZZ=ON -DQUILLMOOR_BENCHMARKS=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
