@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
 #include "core/expand.h"
 #include "core/unicode.h"
 #include "window.h"
@@ -48,7 +49,7 @@ void tokens_into(std::vector<Token>& out, std::string_view text) {
     } else if (b == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
       length = 2;  // U+00C0..U+00FF: letters and two signs, never white space
     } else {
-      const unicode::Scalar d = unicode::decode(text, i);
+      const utf8::Scalar d = utf8::decode_or_replace(text, i);
       white = unicode::is_white_space(d.value);
       length = d.size;
     }

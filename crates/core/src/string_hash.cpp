@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <cstring>
 
+#include "base/bytes.h"
 #include "core/expand.h"
 
 namespace qm {
@@ -15,18 +15,6 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
   return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
-std::uint64_t load64(const unsigned char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-
-std::uint64_t load32(const unsigned char* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
 constexpr std::uint64_t K0 = 0xa0761d6478bd642full;
 constexpr std::uint64_t K1 = 0xe7037ed1a0b428dbull;
 constexpr std::uint64_t K2 = 0x8ebc6af09c88c6e3ull;
@@ -34,11 +22,11 @@ constexpr std::uint64_t K2 = 0x8ebc6af09c88c6e3ull;
 }  // namespace
 
 std::size_t StringHash::operator()(std::string_view s) const noexcept {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
   std::size_t n = s.size();
   std::uint64_t h = K0 ^ mix(n, K1);
   while (n > 16) {
-    h = mix(load64(p) ^ K1, load64(p + 8) ^ h);
+    h = mix(load_le_u64(p) ^ K1, load_le_u64(p + 8) ^ h);
     p += 16;
     n -= 16;
   }
@@ -46,11 +34,11 @@ std::size_t StringHash::operator()(std::string_view s) const noexcept {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   if (n >= 8) {
-    a = load64(p);
-    b = load64(p + n - 8);
+    a = load_le_u64(p);
+    b = load_le_u64(p + n - 8);
   } else if (n >= 4) {
-    a = load32(p);
-    b = load32(p + n - 4);
+    a = load_le_u32(p);
+    b = load_le_u32(p + n - 4);
   } else if (n > 0) {
     a = (std::uint64_t{p[0]} << 16) | (std::uint64_t{p[n / 2]} << 8) | p[n - 1];
   }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/bytes.h"
+
 namespace qm::fst {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -50,13 +52,5 @@ struct Fst {
   // meets an unreadable node.
   std::optional<std::uint64_t> get(std::string_view key) const;
 };
-
-// The u64 held little-endian in the first 8 bytes.
-std::uint64_t read_le_u64(Bytes bytes);
-// The unsigned integer held little-endian in the first nbytes bytes (1..8),
-// zero-extended. Never reads past the span or beyond 8 bytes.
-std::uint64_t read_le_uint(Bytes bytes, unsigned nbytes);
-// The value as a u32 address, size or count; nothing when it is 2^32 or more.
-std::optional<std::uint32_t> address_from_u64(std::uint64_t value);
 
 }  // namespace qm::fst
