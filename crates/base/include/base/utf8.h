@@ -92,9 +92,10 @@ inline bool is_valid(std::string_view text) { return valid_up_to(text) == text.s
 // sequence from index {}".
 Error fault_error(std::string_view text, std::size_t at);
 
-// The text when it is valid UTF-8, else the error of its first fault.
-inline Result<std::string_view> check(std::string_view text) {
-  const std::size_t at = valid_up_to(text);
+// The text when it is valid UTF-8, else the error of its first fault;
+// scanning from byte from, as valid_up_to does.
+inline Result<std::string_view> check(std::string_view text, std::size_t from = 0) {
+  const std::size_t at = valid_up_to(text, from);
   if (at != text.size()) return fail(fault_error(text, at));
   return text;
 }
@@ -112,9 +113,7 @@ inline Result<std::string_view> check_after_shared(std::string_view text, std::s
   // ASCII is whole characters too; most keys end in it.
   while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
   if (from == text.size()) return text;
-  const std::size_t at = valid_up_to(text, from);
-  if (at != text.size()) return fail(fault_error(text, at));
-  return text;
+  return check(text, from);
 }
 
 // --- replace -----------------------------------------------------------
