@@ -33,9 +33,12 @@ TEST(BytesTest, WrittenWidthsReadBack) {
   EXPECT_EQ(load_le_u32(fixed.data() + 2), 0x44332211u);
   EXPECT_EQ(load_le_u64(fixed.data() + 6), value);
   EXPECT_EQ(read_le_u64(std::span(fixed).subspan(6)), value);
-  std::uint8_t stored[8];
+  std::uint8_t stored[12];
   store_le_u64(stored, value);
+  store_le_u32(stored + 8, 0x44332211);
   EXPECT_EQ(load_le_u64(stored), value);
+  EXPECT_EQ(read_le_uint(stored, 1), 0x11u);
+  EXPECT_EQ(load_le_u32(stored + 8), 0x44332211u);
 }
 
 TEST(BytesTest, SpanReadsStopAtTheEnd) {

@@ -89,10 +89,15 @@ inline std::optional<std::uint32_t> address_from_u64(std::uint64_t value) {
   return static_cast<std::uint32_t>(value);
 }
 
-// Stores v at p as 8 little-endian bytes; the caller has made room.
+// Stores v at p as little-endian bytes, over what was there; the caller has
+// made room.
 inline void store_le_u64(std::uint8_t* p, std::uint64_t v) {
   if constexpr (std::endian::native == std::endian::big) v = std::byteswap(v);
   std::memcpy(p, &v, 8);
+}
+inline void store_le_u32(std::uint8_t* p, std::uint32_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = std::byteswap(v);
+  std::memcpy(p, &v, 4);
 }
 
 // Appends the low n bytes of v (n at most 8), lowest first.

@@ -75,7 +75,8 @@ decltype(auto) try_value(Result<T>& result) {
 //                                  lvalue (std::ignore for a Result<void>)
 //   QM_TRY(lhs, expr, context)     the same, with the error wrapped in the
 //                                  context message, evaluated only on failure
-// An argument that holds a comma outside parentheses needs parentheses.
+// An argument that holds a comma outside parentheses needs parentheses; the
+// forms with lhs declare a hidden result variable, so take one to a line.
 #define QM_TRY(...) QM_TRY_PICK_(__VA_ARGS__, QM_TRY_3_, QM_TRY_2_, QM_TRY_1_, unused)(__VA_ARGS__)
 
 #define QM_TRY_PICK_(a, b, c, chosen, ...) chosen

@@ -43,7 +43,8 @@ struct Fst {
   std::uint32_t key_count = 0;
   Bytes data;
 
-  // Checks header and footer only; reads at most 36 bytes, copies nothing.
+  // Checks header and footer only; reads at most 36 bytes, copies nothing,
+  // with read_le_u64, read_le_uint and address_from_u64 (base/bytes.h).
   // A root address or key count of 2^32 or more is Malformed.
   static std::expected<Fst, FstError> open(Bytes bytes);
 
