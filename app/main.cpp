@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "embedded_data.h"
-#include "run.h"
+#include "program/run.h"
 
 int main() {
   // A write to a closed pipe must fail as an error, so that the terminal is

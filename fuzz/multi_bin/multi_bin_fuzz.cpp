@@ -7,16 +7,16 @@
 #include <span>
 #include <vector>
 
+#include "base/bytes.h"
 #include "format/multi_bin.h"
 
 namespace {
 
 constexpr std::size_t MAX_ENTRIES = 4096;
 
+// The bytes from at, as many as there are up to 4, little-endian.
 std::uint32_t u32_at(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4 && at + i < b.size(); ++i) v |= std::uint32_t{b[at + i]} << (8 * i);
-  return v;
+  return at < b.size() ? static_cast<std::uint32_t>(qm::read_le_uint(b.subspan(at), 4)) : 0;
 }
 
 }  // namespace

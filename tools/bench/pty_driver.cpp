@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "base/utf8.h"
 #include "pty_session.h"
 
 namespace {
@@ -62,8 +63,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& path) {
 std::vector<std::string> chars_of(const std::string& word) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < word.size();) {
-    std::size_t n = 1;
-    while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80) ++n;
+    const std::size_t n = qm::utf8::decode_or_replace(word, i).size;
     out.push_back(word.substr(i, n));
     i += n;
   }

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "data_tables.h"
-#include "verify_data.h"
-#include "write_data.h"
+#include "databuild/data_tables.h"
+#include "databuild/verify_data.h"
+#include "databuild/write_data.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -63,18 +63,10 @@ struct Tables {
 
 Result<Tables> read_tables(const fs::path& dir) {
   Tables t;
-  auto g = read_file(dir / "glosses.tsv");
-  if (!g) return std::unexpected(g.error());
-  t.glosses_text = std::move(*g);
-  auto f = read_file(dir / "forms.tsv");
-  if (!f) return std::unexpected(f.error());
-  t.forms_text = std::move(*f);
-  auto table = parse_glosses_tsv(t.glosses_text);
-  if (!table) return std::unexpected(table.error());
-  t.table = std::move(*table);
-  auto pairs = parse_forms_tsv(t.forms_text, t.table);
-  if (!pairs) return std::unexpected(pairs.error());
-  t.pairs = std::move(*pairs);
+  QM_TRY(t.glosses_text, read_file(dir / "glosses.tsv"));
+  QM_TRY(t.forms_text, read_file(dir / "forms.tsv"));
+  QM_TRY(t.table, parse_glosses_tsv(t.glosses_text));
+  QM_TRY(t.pairs, parse_forms_tsv(t.forms_text, t.table));
   return t;
 }
 

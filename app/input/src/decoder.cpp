@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/utf8.h"
 #include "parse.h"
 
 namespace qm::term {
@@ -25,38 +26,16 @@ Event control_key(unsigned char b) {
 }
 
 // One UTF-8 character. Invalid bytes are dropped: a bad lead byte alone, or
-// a lead byte with the continuation bytes before the first bad one.
+// a lead byte with the continuation bytes before the first bad one; a
+// character cut short waits for the rest.
 std::optional<Step> parse_utf8(std::string_view s) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  std::size_t n = 0;
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  char32_t c = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-    c = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    c = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (b0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    c = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return Step{1, std::nullopt};
+  const utf8::Sequence c = utf8::read(s, 0);
+  switch (c.fault) {
+    case utf8::Fault::None: return Step{c.size, KeyEvent::character(c.value)};
+    case utf8::Fault::Invalid: return Step{c.size, std::nullopt};
+    case utf8::Fault::Incomplete: break;
   }
-  for (std::size_t k = 1; k < n; ++k) {
-    if (k >= s.size()) return std::nullopt;
-    const auto b = static_cast<unsigned char>(s[k]);
-    const unsigned char min = k == 1 ? lo : 0x80;
-    const unsigned char max = k == 1 ? hi : 0xBF;
-    if (b < min || b > max) return Step{k, std::nullopt};
-    c = (c << 6) | (b & 0x3F);
-  }
-  return Step{n, KeyEvent::character(c)};
+  return std::nullopt;
 }
 
 std::optional<Step> parse_escape(std::string_view s);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/utf8.h"
+
 namespace qm::term {
 namespace {
 
@@ -10,26 +12,6 @@ std::string modifier_prefix(Modifiers m) {
   if (m.control) out += "ctrl+";
   if (m.alt) out += "alt+";
   if (m.shift) out += "shift+";
-  return out;
-}
-
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
   return out;
 }
 
@@ -56,7 +38,7 @@ std::string key_name(const KeyEvent& k) {
     }
     case KeyCode::Char: {
       std::string out = "'";
-      out += utf8(k.ch);
+      utf8::append(out, k.ch);
       out += '\'';
       return out;
     }

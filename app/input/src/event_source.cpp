@@ -8,7 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "input/os_error.h"
+#include "base/os_error.h"
 #include "input/raw_mode.h"
 #include "resize_signal.h"
 
@@ -33,13 +33,12 @@ ResizeEvent current_size(int fd) {
 }  // namespace
 
 Result<EventSource> EventSource::open() {
-  auto fd = input_fd();
-  if (!fd) return std::unexpected(std::move(fd).error());
-  return over(*fd);
+  QM_TRY(const int fd, input_fd());
+  return over(fd);
 }
 
 Result<EventSource> EventSource::over(int fd) {
-  if (auto pipe = detail::resize_pipe(); !pipe) return std::unexpected(std::move(pipe).error());
+  QM_TRY(detail::resize_pipe());
   return EventSource(fd);
 }
 
@@ -61,7 +60,7 @@ Result<void> EventSource::read_input() {
   const ssize_t n = ::read(fd_, buf, sizeof buf);
   if (n < 0) {
     if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return {};
-    return std::unexpected(last_os_error());
+    return fail(last_os_error());
   }
   if (n == 0) return fail("input closed");
   queue(decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n))));
@@ -70,8 +69,7 @@ Result<void> EventSource::read_input() {
 }
 
 Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
-  auto pipe = detail::resize_pipe();
-  if (!pipe) return std::unexpected(std::move(pipe).error());
+  QM_TRY(const int pipe, detail::resize_pipe());
   const bool forever = timeout.count() < 0;
   const Clock::time_point deadline = Clock::now() + (forever ? std::chrono::milliseconds{0} : timeout);
   for (;;) {
@@ -82,7 +80,7 @@ Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
       // The wait is over, but input that arrived meanwhile (while the
       // program was busy) continues the sequence rather than ending it.
       if (input_waiting()) {
-        if (auto read = read_input(); !read) return std::unexpected(std::move(read).error());
+        QM_TRY(read_input());
       } else {
         queue(decoder_.flush());
       }
@@ -93,11 +91,11 @@ Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
       const int pending_wait = ms_until(pending_deadline_, now);
       wait = wait < 0 ? pending_wait : std::min(wait, pending_wait);
     }
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {*pipe, POLLIN, 0}};
+    pollfd fds[2] = {{fd_, POLLIN, 0}, {pipe, POLLIN, 0}};
     const int r = ::poll(fds, 2, wait);
     if (r < 0) {
       if (errno == EINTR) continue;
-      return std::unexpected(last_os_error());
+      return fail(last_os_error());
     }
     if (r == 0) {
       const Clock::time_point later = Clock::now();
@@ -106,19 +104,16 @@ Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
       continue;
     }
     if (fds[1].revents & POLLIN) {
-      if (detail::drain_resize_pipe(*pipe)) ready_.push_back(current_size(fd_));
+      if (detail::drain_resize_pipe(pipe)) ready_.push_back(current_size(fd_));
     }
-    if (fds[0].revents & POLLNVAL) return std::unexpected(os_error(EBADF));
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      if (auto read = read_input(); !read) return std::unexpected(std::move(read).error());
-    }
+    if (fds[0].revents & POLLNVAL) return fail(os_error(EBADF));
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) QM_TRY(read_input());
   }
 }
 
 Result<Event> EventSource::read() {
   while (ready_.empty()) {
-    auto ready = poll(std::chrono::milliseconds{-1});
-    if (!ready) return std::unexpected(std::move(ready).error());
+    QM_TRY(poll(std::chrono::milliseconds{-1}));
   }
   Event event = std::move(ready_.front());
   ready_.pop_front();

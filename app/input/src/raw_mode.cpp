@@ -5,14 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "input/os_error.h"
+#include "base/os_error.h"
 
 namespace qm::term {
 namespace {
 
 Result<void> set_attributes(int fd, const termios& settings) {
   while (tcsetattr(fd, TCSANOW, &settings) != 0) {
-    if (errno != EINTR) return std::unexpected(last_os_error());
+    if (errno != EINTR) return fail(last_os_error());
   }
   return {};
 }
@@ -35,7 +35,7 @@ Result<int> input_fd() {
   do {
     opened = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return std::unexpected(last_os_error());
+  if (opened < 0) return fail(last_os_error());
   fd = opened;
   return fd;
 }
@@ -43,17 +43,17 @@ Result<int> input_fd() {
 Result<void> RawMode::enable() {
   if (saved_) return {};
   termios original{};
-  if (tcgetattr(fd_, &original) != 0) return std::unexpected(last_os_error());
+  if (tcgetattr(fd_, &original) != 0) return fail(last_os_error());
   termios raw = original;
   cfmakeraw(&raw);
-  if (auto r = set_attributes(fd_, raw); !r) return r;
+  QM_TRY(set_attributes(fd_, raw));
   saved_ = original;
   return {};
 }
 
 Result<void> RawMode::disable() {
   if (!saved_) return {};
-  if (auto r = set_attributes(fd_, *saved_); !r) return r;
+  QM_TRY(set_attributes(fd_, *saved_));
   saved_.reset();
   return {};
 }
@@ -61,9 +61,8 @@ Result<void> RawMode::disable() {
 Result<void> enable_raw_mode() {
   auto& raw = process_raw_mode();
   if (!raw) {
-    auto fd = input_fd();
-    if (!fd) return std::unexpected(std::move(fd).error());
-    raw.emplace(*fd);
+    QM_TRY(const int fd, input_fd());
+    raw.emplace(fd);
   }
   return raw->enable();
 }

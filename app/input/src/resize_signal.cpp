@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "input/os_error.h"
+#include "base/os_error.h"
 
 namespace qm::term::detail {
 namespace {
@@ -25,7 +25,7 @@ Result<int> resize_pipe() {
   static int read_end = -1;
   if (read_end >= 0) return read_end;
   int fds[2];
-  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return std::unexpected(last_os_error());
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return fail(last_os_error());
   write_end = fds[1];
   struct sigaction action{};
   action.sa_handler = on_window_change;
@@ -36,7 +36,7 @@ Result<int> resize_pipe() {
     close(fds[0]);
     close(fds[1]);
     write_end = -1;
-    return std::unexpected(error);
+    return fail(error);
   }
   read_end = fds[0];
   return read_end;

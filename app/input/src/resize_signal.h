@@ -1,7 +1,7 @@
 // The SIGWINCH handler and its self-pipe, one for the process.
 #pragma once
 
-#include "format/error.h"
+#include "base/error.h"
 
 namespace qm::term::detail {
 

@@ -7,7 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "input/os_error.h"
+#include "base/os_error.h"
 #include "input/raw_mode.h"
 
 namespace qm::term {
@@ -23,33 +23,33 @@ Result<void> write_all(int fd, std::string_view bytes) {
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // A non-blocking descriptor: wait until it takes more.
       pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, -1) < 0 && errno != EINTR) return std::unexpected(last_os_error());
+      if (::poll(&p, 1, -1) < 0 && errno != EINTR) return fail(last_os_error());
       continue;
     }
     if (n == 0) return fail("failed to write whole buffer");
-    return std::unexpected(last_os_error());
+    return fail(last_os_error());
   }
   return {};
 }
 
 Result<void> flush_stdout() {
-  if (std::fflush(stdout) != 0) return std::unexpected(last_os_error());
+  if (std::fflush(stdout) != 0) return fail(last_os_error());
   return {};
 }
 
 Result<void> enter_screen() {
   std::string setup(ENTER_ALTERNATE_SCREEN);
   setup += MOUSE_ON;
-  if (auto r = flush_stdout(); !r) return r;
-  if (auto r = write_all(STDOUT_FILENO, setup); !r) return r;
+  QM_TRY(flush_stdout());
+  QM_TRY(write_all(STDOUT_FILENO, setup));
   return flush_stdout();
 }
 
 Result<void> restore_terminal() {
-  if (auto r = disable_raw_mode(); !r) return r;
-  if (auto r = flush_stdout(); !r) return r;
-  if (auto r = write_all(STDOUT_FILENO, MOUSE_OFF); !r) return r;
-  if (auto r = write_all(STDOUT_FILENO, LEAVE_ALTERNATE_SCREEN); !r) return r;
+  QM_TRY(disable_raw_mode());
+  QM_TRY(flush_stdout());
+  QM_TRY(write_all(STDOUT_FILENO, MOUSE_OFF));
+  QM_TRY(write_all(STDOUT_FILENO, LEAVE_ALTERNATE_SCREEN));
   return flush_stdout();
 }
 

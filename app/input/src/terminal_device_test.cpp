@@ -16,8 +16,8 @@
 #include <libutil.h>
 #endif
 
+#include "base/os_error.h"
 #include "input/event_source.h"
-#include "input/os_error.h"
 #include "input/raw_mode.h"
 #include "input/screen_sequences.h"
 

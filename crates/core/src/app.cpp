@@ -3,40 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace qm {
 namespace {
 
 std::uint16_t step_scroll(std::uint16_t scroll, std::int32_t delta) {
   const std::int64_t moved = std::int64_t{scroll} + delta;
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(moved, 0, 65535));
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  const auto u = static_cast<std::uint32_t>(c);
-  if (u < 0x80) {
-    out.push_back(static_cast<char>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else if (u < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (u >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  }
-}
-
-// Removes the last scalar value of a UTF-8 string, if there is one.
-void pop_scalar(std::string& s) {
-  while (!s.empty()) {
-    const auto b = static_cast<unsigned char>(s.back());
-    s.pop_back();
-    if ((b & 0xC0) != 0x80) break;
-  }
 }
 
 template <class... F>
@@ -123,7 +97,7 @@ void App::apply(Action action) {
                      fullscreen = false;
                      entry_scroll = 0;
                    }
-                   append_utf8(query, a.c);
+                   utf8::append(query, a.c);
                    on_query_changed();
                  },
                  [&](Action::Backspace&) {
@@ -131,7 +105,7 @@ void App::apply(Action action) {
                      fullscreen = false;
                      entry_scroll = 0;
                    }
-                   pop_scalar(query);
+                   utf8::pop_back(query);
                    on_query_changed();
                  },
                  [&](Action::Move& a) {

@@ -1,8 +1,8 @@
 // Nested expansions: sub-entries for the phrases a meaning mentions.
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "core/expand.h"
-#include "core/unicode.h"
 #include "window.h"
 
 namespace qm {
@@ -28,14 +28,14 @@ std::vector<Expansion> detail::expand(ScannedText& text, std::uint8_t depth, See
     for (std::size_t w = widest; w >= 1; --w) {
       if (w > keys.possible) {
         if (!outside.empty() && words.phrase_is_one_of(phrase, d, w, outside) &&
-            unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) {
+            utf8::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) {
           advance = w;
           break;
         }
         continue;
       }
       words.phrase(phrase, d, w);
-      if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
+      if (!utf8::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) {
         advance = w;
         break;

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "format/utf8.h"
+#include "base/utf8.h"
 #include "fst/stream.h"
 #include "pages.h"
 
@@ -66,21 +66,18 @@ Result<Glosses> Glosses::load(std::span<const std::uint8_t> fst_bytes,
   auto fst = fst::Fst::open(fst_bytes);
   if (!fst) return fail("invalid fst: " + std::string(fst.error().message()));
 
-  auto header = parse_glosses_header(bin_bytes);
-  if (!header) return std::unexpected(std::move(header.error()).context("parsing glosses.bin header"));
-
-  auto body = decompress_body(*header);
-  if (!body) return std::unexpected(std::move(body.error()).context("decompressing glosses.bin"));
-  if (body->second != header->plain_size) {
-    return fail("plain size mismatch: expected " + std::to_string(header->plain_size) + ", got " +
-                std::to_string(body->second));
+  QM_TRY(const auto header, parse_glosses_header(bin_bytes), "parsing glosses.bin header");
+  QM_TRY(auto body, decompress_body(header), "decompressing glosses.bin");
+  if (body.second != header.plain_size) {
+    return fail("plain size mismatch: expected " + std::to_string(header.plain_size) + ", got " +
+                std::to_string(body.second));
   }
 
   Glosses glosses;
   glosses.fst_ = *fst;
-  glosses.pos_names_.assign(header->pos_names.begin(), header->pos_names.end());
-  glosses.body_ = std::move(body->first);
-  glosses.body_size_ = header->plain_size;
+  glosses.pos_names_.assign(header.pos_names.begin(), header.pos_names.end());
+  glosses.body_ = std::move(body.first);
+  glosses.body_size_ = header.plain_size;
   return glosses;
 }
 
@@ -111,7 +108,7 @@ std::vector<HeadwordRow> Glosses::prefix_search(std::string_view query, std::siz
   rows.reserve(std::min<std::size_t>(limit, fst_.key_count));
   auto stream = fst::FstStream::prefixed(fst_.view(), query);
   while (auto item = stream.next()) {
-    if (!is_utf8(item->first)) continue;
+    if (!utf8::is_valid(item->first)) continue;
     rows.push_back(HeadwordRow{std::string(item->first), item->second});
     if (rows.size() == limit) break;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "core/testing/fixture.h"
 #include "format/writers.h"
 
@@ -21,9 +22,7 @@ Bytes bytes(const char (&s)[N]) {
   return Bytes(s, s + N - 1);
 }
 
-void put_u32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+void put_u32(Bytes& b, std::size_t at, std::uint32_t v) { store_le_u32(b.data() + at, v); }
 
 // A glosses.bin with the one name "noun" (so the plain size is at offset 11)
 // over the given body.

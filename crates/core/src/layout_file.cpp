@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "format/utf8.h"
+#include "base/utf8.h"
 
 namespace qm::layout {
 
@@ -55,7 +55,7 @@ std::optional<std::string> read_text(const std::string& path) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) break;
         if (n == 0) {
-          if (is_utf8(bytes)) text = std::move(bytes);
+          if (utf8::is_valid(bytes)) text = std::move(bytes);
           break;
         }
         bytes.append(buf, static_cast<std::size_t>(n));
@@ -97,7 +97,7 @@ std::optional<std::string> exe_layout_path_for(std::string_view exe) {
 
 std::string home_layout_path_for(const char* home) {
   std::string_view base = ".";
-  if (home != nullptr && is_utf8(home)) base = home;
+  if (home != nullptr && utf8::is_valid(home)) base = home;
   return join(join(base, LAYOUT_DIR), LAYOUT_FILE_NAME);
 }
 

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/legal.h"
 #include "core/titles.h"
-#include "core/unicode.h"
-#include "format/utf8.h"
 
 namespace qm::legal {
 namespace {
@@ -39,12 +38,12 @@ TEST(LegalDocuments, BodiesFollowTheDocumentFormat) {
   for (const Document& doc : DOCUMENTS) {
     SCOPED_TRACE(std::string(doc.title));
     const std::string_view body = doc.body;
-    ASSERT_TRUE(is_utf8(body));
+    ASSERT_TRUE(utf8::is_valid(body));
     ASSERT_TRUE(body.ends_with("\n"));
     EXPECT_FALSE(body.ends_with("\n\n"));
     EXPECT_EQ(body.find_first_of("\t\r"), body.npos);
     for (std::size_t at = 0; at < body.size();) {
-      const unicode::Scalar s = unicode::decode(body, at);
+      const utf8::Scalar s = utf8::decode_or_replace(body, at);
       EXPECT_TRUE(s.value < 0x80 || s.value == U'\u2014' || s.value == U'\u2026')
           << "U+" << std::hex << static_cast<unsigned>(s.value) << " at byte " << std::dec << at;
       at += s.size;
@@ -53,7 +52,7 @@ TEST(LegalDocuments, BodiesFollowTheDocumentFormat) {
     const std::vector<std::string_view> lines = split_lines(body);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], doc.title);
-    EXPECT_EQ(lines[1], std::string(unicode::count_scalars(doc.title), '='));
+    EXPECT_EQ(lines[1], std::string(utf8::count_scalars(doc.title), '='));
     EXPECT_EQ(lines[2], "");
     EXPECT_NE(lines[3], "");
 
@@ -63,7 +62,7 @@ TEST(LegalDocuments, BodiesFollowTheDocumentFormat) {
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + std::string(line));
       EXPECT_FALSE(line.ends_with(' '));
       if (!line.starts_with(' ')) {
-        EXPECT_LE(unicode::count_scalars(line), 80u);
+        EXPECT_LE(utf8::count_scalars(line), 80u);
       }
       if (i >= 2 && i + 1 < lines.size() && line.empty()) {
         // At most two blank lines in a row.
@@ -73,7 +72,7 @@ TEST(LegalDocuments, BodiesFollowTheDocumentFormat) {
         ++headings;
         const std::string_view heading = lines[i - 1];
         EXPECT_FALSE(heading.empty() || heading.starts_with(' '));
-        EXPECT_EQ(line.size(), unicode::count_scalars(heading));
+        EXPECT_EQ(line.size(), utf8::count_scalars(heading));
         EXPECT_EQ(lines[i - 2], "");
         ASSERT_LT(i + 2, lines.size());
         EXPECT_EQ(lines[i + 1], "");
@@ -100,7 +99,7 @@ TEST(LegalDocuments, BodiesWrapToEveryWidth) {
       const std::vector<std::string> lines = wrap(doc.body, width);
       EXPECT_GE(lines.size(), split_lines(doc.body).size());
       for (const std::string& line : lines) {
-        EXPECT_LE(unicode::count_scalars(line), width == 0 ? 1u : width);
+        EXPECT_LE(utf8::count_scalars(line), width == 0 ? 1u : width);
       }
     }
   }
@@ -114,7 +113,7 @@ TEST(LegalTitles, VariantsFallBackAsTheFrameNarrows) {
   EXPECT_EQ(titles[2], " License ");
 
   const auto width_of = [](const std::string& t) {
-    return static_cast<std::uint16_t>(unicode::count_scalars(t) + view::TITLE_MARGIN);
+    return static_cast<std::uint16_t>(utf8::count_scalars(t) + view::TITLE_MARGIN);
   };
   EXPECT_EQ(width_of(titles[0]), 69);  // 67 characters, each dot counted once
   struct Case {

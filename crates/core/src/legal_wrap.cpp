@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/legal.h"
 #include "core/unicode.h"
 
@@ -18,7 +19,7 @@ void wrap_line(std::string_view line, std::size_t w, std::vector<std::string>& o
     return;
   }
   std::string_view indent = line.substr(0, indent_size);
-  std::size_t iw = unicode::count_scalars(indent);
+  std::size_t iw = utf8::count_scalars(indent);
   if (iw + 1 >= w) {
     indent = {};
     iw = 0;
@@ -38,13 +39,13 @@ void wrap_line(std::string_view line, std::size_t w, std::vector<std::string>& o
     if (at >= rest.size()) break;
     std::size_t end = at;
     while (end < rest.size()) {
-      const unicode::Scalar s = unicode::decode(rest, end);
+      const utf8::Scalar s = utf8::decode_or_replace(rest, end);
       if (unicode::is_white_space(s.value)) break;
       end += s.size;
     }
     std::string_view word = rest.substr(at, end - at);
     at = end;
-    std::size_t r = unicode::count_scalars(word);
+    std::size_t r = utf8::count_scalars(word);
 
     if (col > iw) {
       if (col + 1 + r <= w) {
@@ -61,7 +62,7 @@ void wrap_line(std::string_view line, std::size_t w, std::vector<std::string>& o
     }
     // The word starts a line and is longer than it: cut it at w - iw.
     while (r + iw > w) {
-      const std::size_t piece = unicode::prefix_size(word, w - iw);
+      const std::size_t piece = utf8::prefix_size(word, w - iw);
       current += word.substr(0, piece);
       emit();
       word.remove_prefix(piece);

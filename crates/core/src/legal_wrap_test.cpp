@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/legal.h"
-#include "core/unicode.h"
 
 namespace qm::legal {
 namespace {
@@ -67,7 +67,7 @@ TEST(LegalWrap, NoLineLongerThanTheWidth) {
       "        deep indent with a verylongwordthatmustbecut\n";
   for (std::uint16_t width = 1; width <= 30; ++width) {
     for (const std::string& line : wrap(text, width)) {
-      EXPECT_LE(unicode::count_scalars(line), width) << "width " << width << ": '" << line << "'";
+      EXPECT_LE(utf8::count_scalars(line), width) << "width " << width << ": '" << line << "'";
       EXPECT_FALSE(line.ends_with(' ')) << line;
     }
   }

@@ -1,8 +1,8 @@
 // Cross-reference links: the phrases of a meaning that lead to an entry.
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "core/expand.h"
-#include "core/unicode.h"
 #include "window.h"
 
 namespace qm {
@@ -23,7 +23,7 @@ std::vector<Link> detail::find_links(ScannedText& text, const SeenSet& seen, con
     const WindowKeys& keys = text.keys(dict, a);
     for (std::size_t w = keys.possible; w >= 1 && !linked; --w) {
       words.phrase(phrase, a, w);
-      if (!unicode::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
+      if (!utf8::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
       if (seen.contains(phrase)) continue;
       keys.find(found, dict, phrase, w);
       const auto r = std::find_if(found.begin(), found.end(), [](const Found& f) { return f.has_sense; });

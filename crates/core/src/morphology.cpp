@@ -4,8 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/bytes.h"
+#include "base/utf8.h"
 #include "format/multi_bin.h"
-#include "format/utf8.h"
 #include "fst/stream.h"
 #include "pages.h"
 
@@ -26,20 +27,6 @@ std::size_t headword_reservation(const fst::Fst& fst) {
 // count says; the part never written takes no memory in large allocations.
 std::size_t headword_bytes_reservation(const fst::Fst& fst) { return 2 * fst.data.size(); }
 
-// Where a key's UTF-8 check can begin when its first kept bytes are those of
-// the key before, which passed it: at the last character that starts before
-// them, since the bytes up to there are whole characters of that key, and
-// then past any ASCII, which is whole characters too.
-std::size_t unchecked_from(std::string_view key, std::size_t kept) {
-  std::size_t i = 0;
-  if (kept > 0) {
-    i = kept - 1;
-    while (i > 0 && (static_cast<unsigned char>(key[i]) & 0xC0) == 0x80) --i;
-  }
-  while (i < key.size() && static_cast<unsigned char>(key[i]) < 0x80) ++i;
-  return i;
-}
-
 }  // namespace
 
 Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
@@ -48,12 +35,11 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   auto fst = fst::Fst::open(fst_bytes);
   if (!fst) return fail("invalid inflections.fst: " + std::string(fst.error().message()));
 
-  auto multi = parse_multi_header(multi_bytes);
-  if (!multi) return std::unexpected(std::move(multi.error()).context("parsing inflections-multi.bin"));
+  QM_TRY(auto multi, parse_multi_header(multi_bytes), "parsing inflections-multi.bin");
 
   Morphology morphology;
   morphology.fst_ = *fst;
-  morphology.multi_offsets_ = std::move(multi->offsets);
+  morphology.multi_offsets_ = std::move(multi.offsets);
   morphology.multi_body_ = multi_bytes.subspan(MULTI_HEADER_LEN);
 
   auto& chars = morphology.headword_chars_;
@@ -66,13 +52,9 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   detail::prepare_pages(chars.data(), chars.capacity(), glosses.fst().data.size(), false);
   auto stream = fst::FstStream::all(glosses.fst().view());
   while (auto item = stream.next()) {
-    const std::string_view key = item->first;
-    const std::size_t from = unchecked_from(key, stream.kept());
-    if (from < key.size() && !is_utf8(key.substr(from))) {
-      // The slower check says where the fault lies; both give one verdict.
-      Error bad = *check_utf8(key);
-      return std::unexpected(std::move(bad).context("non-utf8 word in glosses.fst"));
-    }
+    // Sorted keys share their first bytes with the key before, checked already.
+    QM_TRY(const std::string_view key, utf8::check_after_shared(item->first, stream.kept()),
+           "non-utf8 word in glosses.fst");
     if (key.size() > std::numeric_limits<std::uint32_t>::max() - chars.size()) {
       return fail("headword list of glosses.fst exceeds 4 GiB");
     }
@@ -95,8 +77,7 @@ std::string_view Morphology::headword(std::uint32_t id) const {
 
 std::uint32_t Morphology::BaseIds::operator[](std::size_t i) const {
   if (!multi_) return single_;
-  const std::uint8_t* p = bytes_.data() + 4 * i;
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+  return load_le_u32(bytes_.data() + 4 * i);
 }
 
 Result<Morphology::BaseIds> Morphology::base_ids(std::uint32_t v) const {
@@ -107,10 +88,8 @@ Result<Morphology::BaseIds> Morphology::base_ids(std::uint32_t v) const {
     ids.single_ = v;
     return ids;
   }
-  auto bytes = multi_entry_id_bytes(multi_body_, multi_offsets_, v & ~MULTI_FLAG);
-  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  QM_TRY(ids.bytes_, multi_entry_id_bytes(multi_body_, multi_offsets_, v & ~MULTI_FLAG));
   ids.multi_ = true;
-  ids.bytes_ = *bytes;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] >= count) return fail("multi base id " + std::to_string(ids[i]) + " out of range");
   }
@@ -118,11 +97,10 @@ Result<Morphology::BaseIds> Morphology::base_ids(std::uint32_t v) const {
 }
 
 Result<std::vector<std::string_view>> Morphology::bases(std::uint32_t v) const {
-  auto ids = base_ids(v);
-  if (!ids) return std::unexpected(std::move(ids.error()));
+  QM_TRY(const BaseIds ids, base_ids(v));
   std::vector<std::string_view> words;
-  words.reserve(ids->size());
-  for (std::size_t i = 0; i < ids->size(); ++i) words.push_back(headword((*ids)[i]));
+  words.reserve(ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) words.push_back(headword(ids[i]));
   return words;
 }
 
@@ -140,7 +118,7 @@ std::vector<InflectionRow> Morphology::prefix_search(std::string_view query, std
   rows.reserve(std::min<std::size_t>(limit, fst_.key_count));
   auto stream = fst::FstStream::prefixed(fst_.view(), query);
   while (auto item = stream.next()) {
-    if (!is_utf8(item->first)) continue;
+    if (!utf8::is_valid(item->first)) continue;
     auto words = bases(static_cast<std::uint32_t>(item->second));
     if (!words || words->empty()) continue;
     rows.push_back(InflectionRow{std::string(item->first), std::move(*words)});

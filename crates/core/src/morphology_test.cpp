@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "core/testing/fixture.h"
 #include "format/multi_bin.h"
 
@@ -25,7 +26,7 @@ Bytes bytes(const char (&s)[N]) {
 
 Bytes multi_header(std::uint32_t entries) {
   Bytes b = bytes("QMRM\x01");
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(entries >> (8 * i)));
+  put_le_u32(b, entries);
   return b;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
 #include "core/expand.h"
 #include "core/unicode.h"
 #include "window.h"
@@ -41,17 +42,9 @@ void tokens_into(std::vector<Token>& out, std::string_view text) {
       while (i < text.size() && static_cast<unsigned char>(text[i]) - 0x21u < 0x5Fu) ++i;
       continue;
     }
-    bool white = false;
-    std::size_t length = 1;
-    if (b < 0x80) {
-      white = unicode::is_white_space(b);
-    } else if (b == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-      length = 2;  // U+00C0..U+00FF: letters and two signs, never white space
-    } else {
-      const unicode::Scalar d = unicode::decode(text, i);
-      white = unicode::is_white_space(d.value);
-      length = d.size;
-    }
+    const utf8::Scalar d = utf8::decode_or_replace(text, i);
+    const bool white = unicode::is_white_space(d.value);
+    const std::size_t length = d.size;
     if (white && open) {
       out.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i), text.substr(start, i - start)});
       open = false;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/glosses.h"
 #include "core/morphology.h"
 #include "core/testing/fixture.h"
 #include "format/multi_bin.h"
-#include "format/utf8.h"
 
 namespace qm {
 namespace {
@@ -25,7 +25,7 @@ const std::vector<std::string> kPieces = {"k", "ka", "a", "A", "\xC3\xA4", "z", 
 std::string random_key(std::mt19937_64& rng, bool utf8_only) {
   std::string k;
   const std::size_t n = 1 + rng() % 4;
-  while (k.size() < n || (utf8_only && !is_utf8(k))) {
+  while (k.size() < n || (utf8_only && !utf8::is_valid(k))) {
     k += kPieces[rng() % kPieces.size()];
     if (k.size() > 12) k.clear();
   }
@@ -66,7 +66,7 @@ TEST(PrefixSearchReferenceTest, GlossesMatchSortedKeys) {
         std::vector<HeadwordRow> want;
         for (auto it = keys.lower_bound(q); it != keys.end() && it->first.starts_with(q); ++it) {
           if (want.size() == limit) break;
-          if (is_utf8(it->first)) want.push_back({it->first, it->second});
+          if (utf8::is_valid(it->first)) want.push_back({it->first, it->second});
         }
         EXPECT_EQ(g->prefix_search(q, limit), want) << "query [" << q << "] limit " << limit;
       }
@@ -119,7 +119,7 @@ TEST(PrefixSearchReferenceTest, InflectionsMatchSortedForms) {
         std::vector<std::pair<std::string, std::vector<std::string>>> want;
         for (auto it = forms.lower_bound(q); it != forms.end() && it->first.starts_with(q); ++it) {
           if (want.size() == limit) break;
-          if (it->second && is_utf8(it->first)) want.emplace_back(it->first, *it->second);
+          if (it->second && utf8::is_valid(it->first)) want.emplace_back(it->first, *it->second);
         }
         std::vector<std::pair<std::string, std::vector<std::string>>> got;
         for (const InflectionRow& row : ds.morphology.prefix_search(q, limit)) {

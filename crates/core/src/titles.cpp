@@ -1,6 +1,6 @@
 #include "core/titles.h"
 
-#include "core/unicode.h"
+#include "base/utf8.h"
 
 namespace qm::view {
 
@@ -10,7 +10,7 @@ template <typename Title>
 std::string_view pick(std::span<const Title> titles, std::uint16_t width) {
   if (titles.empty()) return {};
   for (const Title& title : titles) {
-    if (title_fits(unicode::count_scalars(title), width)) return title;
+    if (title_fits(utf8::count_scalars(title), width)) return title;
   }
   return titles.back();
 }

@@ -6,59 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "base/utf8.h"
 
 namespace qm::detail {
 
-namespace {
-
-// Lower-cases word into out when it is ASCII and Latin-1 characters only
-// (C2 and C3 lead bytes), as the default mapping does them: A-Z and
-// U+00C0..U+00DE but U+00D7 move up by 0x20, nothing else in the range
-// changes, so the length stays. False, with out as it was, for other text.
-bool append_lower_latin1(std::string& out, std::string_view word) {
-  const std::size_t before = out.size();
-  out.resize(before + word.size());
-  char* o = out.data() + before;
-  std::size_t i = 0;
-  while (i < word.size()) {
-    // Eight ASCII bytes at a time: 0x20 added to each byte from A to Z.
-    if (i + 8 <= word.size()) {
-      std::uint64_t w;
-      std::memcpy(&w, word.data() + i, 8);
-      constexpr std::uint64_t HIGH = 0x8080808080808080ull;
-      if ((w & HIGH) == 0) {
-        const std::uint64_t from_a = w + 0x3F3F3F3F3F3F3F3Full;  // bit 7 set from 'A' (0x41) up
-        const std::uint64_t past_z = w + 0x2525252525252525ull;  // bit 7 set past 'Z' (0x5A)
-        w |= ((from_a & ~past_z) & HIGH) >> 2;
-        std::memcpy(o + i, &w, 8);
-        i += 8;
-        continue;
-      }
-    }
-    const auto b = static_cast<unsigned char>(word[i]);
-    if (b < 0x80) {
-      o[i++] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-      continue;
-    }
-    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0u;
-    if ((b != 0xC2 && b != 0xC3) || (next & 0xC0) != 0x80) {
-      out.resize(before);
-      return false;
-    }
-    const bool upper = b == 0xC3 && next <= 0x9E && next != 0x97;
-    o[i] = static_cast<char>(b);
-    o[i + 1] = static_cast<char>(upper ? next + 0x20 : next);
-    i += 2;
-  }
-  return true;
-}
-
-}  // namespace
-
 void append_lower(std::string& out, std::string_view word) {
-  if (append_lower_latin1(out, word)) return;
+  if (utf8::append_lower_latin1(out, word)) return;
   // The root locale is named explicitly: the process locale never takes part,
   // so there is no language tailoring; Final_Sigma is decided within word.
   const std::size_t before = out.size();

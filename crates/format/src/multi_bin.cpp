@@ -1,24 +1,19 @@
 #include "format/multi_bin.h"
 
-#include <utility>
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
-#include "bytes.h"
+#include "base/bytes.h"
 
 namespace qm {
-
-using detail::as_text;
-using detail::read_u32;
 
 Result<MultiIndex> parse_multi_header(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < MULTI_HEADER_LEN) return fail("truncated multi header");
   if (as_text(bytes.first(4)) != "QMRM") return fail("bad multi magic");
   if (bytes[4] != MULTI_VERSION) return fail("unsupported multi version " + std::to_string(bytes[4]));
 
-  const std::uint32_t entry_count = read_u32(bytes, 5);
+  const std::uint32_t entry_count = load_le_u32(bytes.data() + 5);
   MultiIndex index;
   index.body = bytes.subspan(MULTI_HEADER_LEN);
   const std::uint64_t body_len = index.body.size();
@@ -50,11 +45,10 @@ Result<std::span<const std::uint8_t>> multi_entry_id_bytes(std::span<const std::
 Result<std::vector<std::uint32_t>> multi_entry_ids(std::span<const std::uint8_t> body,
                                                    std::span<const std::uint32_t> offsets,
                                                    std::uint32_t index) {
-  auto bytes = multi_entry_id_bytes(body, offsets, index);
-  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  QM_TRY(const auto bytes, multi_entry_id_bytes(body, offsets, index));
   std::vector<std::uint32_t> ids;
-  ids.reserve(bytes->size() / 4);
-  for (std::size_t at = 0; at < bytes->size(); at += 4) ids.push_back(read_u32(*bytes, at));
+  ids.reserve(bytes.size() / 4);
+  for (std::size_t at = 0; at < bytes.size(); at += 4) ids.push_back(load_le_u32(bytes.data() + at));
   return ids;
 }
 

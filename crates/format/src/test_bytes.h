@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
+
 namespace qm::test {
 
 // Bytes given as a mix of text and single byte values.
@@ -24,10 +26,13 @@ class Bytes {
     for (int v : values) data_.push_back(static_cast<std::uint8_t>(v));
     return *this;
   }
-  Bytes& u16(std::uint16_t v) { return add({v & 0xFF, v >> 8}); }
+  Bytes& u16(std::uint16_t v) {
+    put_le_u16(data_, v);
+    return *this;
+  }
   Bytes& u32(std::uint32_t v) {
-    return add({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF),
-                static_cast<int>(v >> 24)});
+    put_le_u32(data_, v);
+    return *this;
   }
 
   const std::vector<std::uint8_t>& vec() const { return data_; }

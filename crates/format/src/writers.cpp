@@ -7,6 +7,7 @@
 
 #include <zstd.h>
 
+#include "base/bytes.h"
 #include "format/multi_bin.h"
 
 namespace qm {
@@ -14,19 +15,6 @@ namespace qm {
 namespace {
 
 constexpr std::uint64_t U32_MAX = std::numeric_limits<std::uint32_t>::max();
-
-void put_u16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void put_text(std::vector<std::uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
-}
 
 }  // namespace
 
@@ -58,7 +46,7 @@ Result<std::uint32_t> append_gloss_record(std::vector<std::uint8_t>& body,
     body.push_back(sense.pos_idx);
     body.push_back(static_cast<std::uint8_t>(sense.meanings.size()));
     for (const std::string& meaning : sense.meanings) {
-      put_u16(body, static_cast<std::uint16_t>(meaning.size()));
+      put_le_u16(body, static_cast<std::uint16_t>(meaning.size()));
       put_text(body, meaning);
     }
   }
@@ -102,9 +90,7 @@ Result<std::vector<std::uint8_t>> write_glosses_bin(std::span<const std::string>
   if (body.size() > U32_MAX) return fail("glosses.bin: body of " + std::to_string(body.size()) + " bytes, at most 4294967295");
 
   std::vector<std::uint8_t> compressed(ZSTD_compressBound(body.size()));
-  const auto compressed_size = compress_body(compressed, body, zstd_level);
-  if (!compressed_size) return std::unexpected(compressed_size.error());
-  const std::size_t written = *compressed_size;
+  QM_TRY(const std::size_t written, compress_body(compressed, body, zstd_level));
   if (written > U32_MAX) return fail("glosses.bin: compressed body over 4294967295 bytes");
 
   std::vector<std::uint8_t> out;
@@ -115,8 +101,8 @@ Result<std::vector<std::uint8_t>> write_glosses_bin(std::span<const std::string>
     out.push_back(static_cast<std::uint8_t>(name.size()));
     put_text(out, name);
   }
-  put_u32(out, static_cast<std::uint32_t>(body.size()));
-  put_u32(out, static_cast<std::uint32_t>(written));
+  put_le_u32(out, static_cast<std::uint32_t>(body.size()));
+  put_le_u32(out, static_cast<std::uint32_t>(written));
   out.insert(out.end(), compressed.begin(), compressed.begin() + static_cast<std::ptrdiff_t>(written));
   return out;
 }
@@ -135,10 +121,10 @@ Result<std::vector<std::uint8_t>> write_multi_bin(std::span<const std::vector<st
   out.reserve(size);
   put_text(out, "QMRM");
   out.push_back(MULTI_VERSION);
-  put_u32(out, static_cast<std::uint32_t>(entries.size()));
+  put_le_u32(out, static_cast<std::uint32_t>(entries.size()));
   for (const std::vector<std::uint32_t>& ids : entries) {
     out.push_back(static_cast<std::uint8_t>(ids.size()));
-    for (std::uint32_t id : ids) put_u32(out, id);
+    for (std::uint32_t id : ids) put_le_u32(out, id);
   }
   return out;
 }

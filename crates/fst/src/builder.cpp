@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/bytes.h"
+
 #include "crc32c.h"
 #include "node_registry.h"
 #include "node_writer.h"
@@ -18,10 +20,6 @@ namespace {
 
 // Leaves room below 2^32 for the nodes that finish() still writes.
 constexpr std::size_t MAX_FILE_LEN = 0xF0000000;
-
-void put_u64(std::vector<std::uint8_t>& file, std::uint64_t v) {
-  for (unsigned i = 0; i < 8; ++i) file.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 }  // namespace
 
@@ -36,8 +34,8 @@ struct FstBuilder::Impl {
   detail::NodeRegistry registry;
 
   Impl() {
-    put_u64(file, FST_VERSION);
-    put_u64(file, 0);  // file type
+    put_le_u64(file, FST_VERSION);
+    put_le_u64(file, 0);  // file type
     stack.resize(1);
   }
 
@@ -125,10 +123,9 @@ struct FstBuilder::Impl {
     const detail::NodeContent& root = stack[0];
     const std::uint32_t root_address =
         detail::is_leaf(root) ? LEAF_ADDRESS : detail::write_node(root, file);
-    put_u64(file, count);
-    put_u64(file, root_address);
-    const std::uint32_t checksum = detail::mask_checksum(detail::crc32c(file));
-    for (unsigned i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));
+    put_le_u64(file, count);
+    put_le_u64(file, root_address);
+    put_le_u32(file, detail::mask_checksum(detail::crc32c(file)));
     return std::move(file);
   }
 };
@@ -138,19 +135,17 @@ FstBuilder::~FstBuilder() = default;
 FstBuilder::FstBuilder(FstBuilder&&) noexcept = default;
 FstBuilder& FstBuilder::operator=(FstBuilder&&) noexcept = default;
 
-std::expected<void, std::string> FstBuilder::insert(std::string_view key, std::uint64_t value) {
+Result<void> FstBuilder::insert(std::string_view key, std::uint64_t value) {
   Impl& b = *impl_;
   if (b.count > 0) {
     const int order = key.compare(b.last_key);  // bytes compare as unsigned
-    if (order == 0) return std::unexpected("duplicate key: each key may be inserted only once");
-    if (order < 0) {
-      return std::unexpected("key out of order: keys must be inserted in ascending byte order");
-    }
+    if (order == 0) return fail("duplicate key: each key may be inserted only once");
+    if (order < 0) return fail("key out of order: keys must be inserted in ascending byte order");
   }
   if (b.count == std::numeric_limits<std::uint32_t>::max()) {
-    return std::unexpected("too many keys: a map holds at most 4294967295 keys");
+    return fail("too many keys: a map holds at most 4294967295 keys");
   }
-  if (b.file.size() > MAX_FILE_LEN) return std::unexpected("map too large: the file would reach 4 GiB");
+  if (b.file.size() > MAX_FILE_LEN) return fail("map too large: the file would reach 4 GiB");
   b.insert(key, value);
   return {};
 }

@@ -45,10 +45,10 @@ TEST(FstBuilder, RefusesKeysOutOfOrderOrRepeated) {
   ASSERT_TRUE(b.insert("b", 1));
   const auto repeated = b.insert("b", 2);
   ASSERT_FALSE(repeated);
-  EXPECT_NE(repeated.error().find("duplicate"), std::string::npos);
+  EXPECT_NE(repeated.error().message().find("duplicate"), std::string::npos);
   const auto earlier = b.insert("a", 3);
   ASSERT_FALSE(earlier);
-  EXPECT_NE(earlier.error().find("order"), std::string::npos);
+  EXPECT_NE(earlier.error().message().find("order"), std::string::npos);
   EXPECT_FALSE(b.insert("", 4));
   EXPECT_FALSE(b.insert("a\xFF", 4));
   ASSERT_TRUE(b.insert("ba", 6));

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "base/bytes.h"
 #include "fst/builder.h"
 #include "fst/stream.h"
 
@@ -79,7 +80,7 @@ TEST(FstCorruption, RootAddressAnywhere) {
   std::vector<std::uint8_t> file = b.finish();
   const std::size_t root_at = file.size() - 12;
   for (std::uint32_t root = 1; root < file.size() + 10; root += 3) {
-    for (unsigned i = 0; i < 4; ++i) file[root_at + i] = static_cast<std::uint8_t>(root >> (8 * i));
+    store_le_u32(file.data() + root_at, root);
     exercise(file, keys);
   }
 }

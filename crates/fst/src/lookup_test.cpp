@@ -15,7 +15,7 @@ using test::File;
 File wrapping_file() {
   File f = test::header(3);
   test::put_bytes(f, {0x05, 0x11, 0x00, 0x40});  // 16..19: final Multi at 19
-  test::put_le(f, ~std::uint64_t{0}, 8);          // 20..27: output
+  put_le(f, ~std::uint64_t{0}, 8);          // 20..27: output
   test::put_bytes(f, {0x01, 0x18, 0x85});         // delta 1, sizes, state 'a'
   return test::with_footer(f, 3, 1, 30);
 }

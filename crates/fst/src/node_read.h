@@ -14,8 +14,8 @@
 #include <array>
 #include <cstring>
 
+#include "base/bytes.h"
 #include "fst/node.h"
-#include "le_read.h"
 
 namespace qm::fst::detail {
 

@@ -16,8 +16,8 @@ using test::File;
 std::uint32_t put_multi(File& f, const std::vector<std::uint8_t>& inputs, bool indexed,
                         bool is_final = false, unsigned osize = 2) {
   const std::size_t n = inputs.size();
-  if (is_final) test::put_le(f, 0, osize);
-  for (std::size_t i = n; i-- > 0;) test::put_le(f, i + 1, osize);
+  if (is_final) put_le(f, 0, osize);
+  for (std::size_t i = n; i-- > 0;) put_le(f, i + 1, osize);
   for (std::size_t i = n; i-- > 0;) f.push_back(0);
   for (std::size_t i = n; i-- > 0;) f.push_back(inputs[i]);
   if (indexed) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "base/bytes.h"
+
 namespace qm::fst::detail {
 namespace {
 
@@ -19,10 +21,6 @@ constexpr std::array<std::uint8_t, 256> INPUT_CODES = make_codes();
 // Fewest bytes that hold v (0 for 0).
 unsigned width_of(std::uint64_t v) {
   return static_cast<unsigned>((std::bit_width(v) + 7) / 8);
-}
-
-void put_le(std::vector<std::uint8_t>& file, std::uint64_t v, unsigned n) {
-  for (unsigned i = 0; i < n; ++i) file.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 std::uint64_t delta_of(std::uint32_t target, std::uint32_t end) {

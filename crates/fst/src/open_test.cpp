@@ -67,7 +67,7 @@ TEST(FstOpen, ThirtySixByteFileHoldsOnlyTheEmptyKey) {
 
   // Root address 0 is only accepted in exactly that file.
   File v2 = test::header(2);
-  test::put_le(v2, 0, 4);  // 36 bytes in all
+  put_le(v2, 0, 4);  // 36 bytes in all
   expect_malformed(test::with_footer(v2, 2, 1, 0), 36);
   File longer = test::header(3);
   longer.push_back(0);
@@ -77,8 +77,8 @@ TEST(FstOpen, ThirtySixByteFileHoldsOnlyTheEmptyKey) {
 TEST(FstOpen, OlderVersionsEndWithTheFooterWords) {
   File f = test::header(1);
   test::put_bytes(f, {0x00, 0x10, 0x00, 0x40});
-  test::put_le(f, 7, 8);
-  test::put_le(f, 19, 8);
+  put_le(f, 7, 8);
+  put_le(f, 19, 8);
   const auto r = Fst::open(f);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->checksum, std::nullopt);

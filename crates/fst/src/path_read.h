@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/bytes.h"
 #include "fst/path_node.h"
-#include "le_read.h"
 #include "node_read.h"
 
 namespace qm::fst::detail {

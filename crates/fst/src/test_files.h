@@ -5,15 +5,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/bytes.h"
 #include "crc32c.h"
 
 namespace qm::fst::test {
 
 using File = std::vector<std::uint8_t>;
-
-inline void put_le(File& f, std::uint64_t v, unsigned n) {
-  for (unsigned i = 0; i < n; ++i) f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 inline void put_bytes(File& f, std::initializer_list<std::uint8_t> bytes) {
   f.insert(f.end(), bytes.begin(), bytes.end());

@@ -26,7 +26,7 @@ T or_throw(Result<T> r) {
 }
 
 void insert_or_throw(fst::FstBuilder& builder, std::string_view key, std::uint64_t value) {
-  if (auto ok = builder.insert(key, value); !ok) throw std::runtime_error(ok.error());
+  if (auto ok = builder.insert(key, value); !ok) throw std::runtime_error(ok.error().message());
 }
 
 bool has_front_vowels(const std::string& w) {

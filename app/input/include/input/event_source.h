@@ -6,7 +6,7 @@
 #include <chrono>
 #include <deque>
 
-#include "format/error.h"
+#include "base/error.h"
 #include "input/decoder.h"
 #include "input/event.h"
 

@@ -7,7 +7,7 @@
 
 #include <termios.h>
 
-#include "format/error.h"
+#include "base/error.h"
 
 namespace qm::term {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "format/error.h"
+#include "base/error.h"
 
 namespace qm::term {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "format/error.h"
+#include "base/error.h"
 #include "format/glosses_bin.h"
 #include "fst/fst.h"
 

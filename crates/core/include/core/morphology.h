@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "core/glosses.h"
-#include "format/error.h"
 #include "fst/fst.h"
 
 namespace qm {

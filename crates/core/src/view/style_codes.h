@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/ui/buffer.h"
 #include "core/ui/style.h"
 #include "core/ui/text.h"
-#include "core/unicode.h"
 
 namespace qm::view::testing {
 
@@ -46,7 +46,7 @@ inline char style_code(ui::Style s) {
 // The style letters of a line, one per character.
 inline std::string style_codes(const ui::Line& line) {
   std::string out;
-  for (const auto& span : line.spans) out.append(unicode::count_scalars(span.text), style_code(span.style));
+  for (const auto& span : line.spans) out.append(utf8::count_scalars(span.text), style_code(span.style));
   return out;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/unicode.h"
+#include "base/utf8.h"
 #include "core/view_wrap.h"
 
 namespace qm::view {
@@ -28,7 +28,7 @@ std::pair<std::size_t, std::size_t> inside_part(const Token& word, const Link& l
   std::size_t size = 0;
   bool found = false;
   for (std::size_t at = 0; at < word.text.size();) {
-    const unicode::Scalar s = unicode::decode(word.text, at);
+    const utf8::Scalar s = utf8::decode_or_replace(word.text, at);
     const std::size_t begin = word.start + at;
     const std::size_t end = begin + s.size;
     const bool inside = link.start <= begin && end <= link.end;
@@ -65,7 +65,7 @@ void flush_link(std::optional<PendingLink>& pending, ui::Style link_style, ui::L
   if (!pending) return;
   PendingLink run = std::move(*pending);
   pending.reset();
-  const std::uint16_t end = add_sat(run.start, unicode::count_scalars(run.text));
+  const std::uint16_t end = add_sat(run.start, utf8::count_scalars(run.text));
   links.push_back(LinkSpan{run.start, end, std::move(run.target)});
   line.push(std::move(run.text), link_style);
 }
@@ -73,7 +73,7 @@ void flush_link(std::optional<PendingLink>& pending, ui::Style link_style, ui::L
 std::vector<WrappedLine> wrap_linked(std::string_view prefix, std::string_view text,
                                      std::span<const Link> links, ui::Style style, std::uint16_t width) {
   const ui::Style link_style = style.add(ui::Modifier::Underlined);
-  const std::uint16_t pw = add_sat(0, unicode::count_scalars(prefix));
+  const std::uint16_t pw = add_sat(0, utf8::count_scalars(prefix));
   const std::string indent(pw, ' ');
 
   std::vector<WrappedLine> out;
@@ -91,7 +91,7 @@ std::vector<WrappedLine> wrap_linked(std::string_view prefix, std::string_view t
     } else {
       current.line.push(std::string(part), style);
     }
-    col = add_sat(col, unicode::count_scalars(part));
+    col = add_sat(col, utf8::count_scalars(part));
   };
 
   for (const Token& word : tokens(text)) {
@@ -99,7 +99,7 @@ std::vector<WrappedLine> wrap_linked(std::string_view prefix, std::string_view t
     const std::string_view lead = word.text.substr(0, mark.lead);
     const std::string_view inside = word.text.substr(mark.lead, mark.inside);
     const std::string_view tail = word.text.substr(mark.lead + mark.inside);
-    const std::size_t wl = unicode::count_scalars(word.text);
+    const std::size_t wl = utf8::count_scalars(word.text);
 
     // Whether the word's first character continues the pending run.
     const bool continues = mark.link != nullptr && lead.empty() && pending && pending->target == mark.link->target;
@@ -129,7 +129,7 @@ std::vector<WrappedLine> wrap_linked(std::string_view prefix, std::string_view t
       flush_link(pending, link_style, current.line, current.links);
       pending = PendingLink{std::string(inside), mark.link->target, col};
     }
-    col = add_sat(col, unicode::count_scalars(inside));
+    col = add_sat(col, utf8::count_scalars(inside));
     if (!tail.empty()) plain(tail);
   }
   flush_link(pending, link_style, current.line, current.links);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/unicode.h"
+#include "base/utf8.h"
 
 namespace qm::view {
 namespace {
@@ -146,7 +146,7 @@ TEST(WrapLinked, RandomTextsKeepTheirWordsAndSpans) {
       std::uint16_t col = 0;
       std::vector<LinkSpan> underlined;
       for (const auto& span : w.line.spans) {
-        const auto n = static_cast<std::uint16_t>(unicode::count_scalars(span.text));
+        const auto n = static_cast<std::uint16_t>(utf8::count_scalars(span.text));
         if (span.style.has(Modifier::Underlined)) underlined.push_back(LinkSpan{col, static_cast<std::uint16_t>(col + n), ""});
         col = static_cast<std::uint16_t>(col + n);
       }

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::uint8_t> build_fst(const std::vector<std::pair<std::string, std::uint64_t>>& pairs) {
   fst::FstBuilder builder;
   for (const auto& [key, value] : pairs) {
-    if (auto ok = builder.insert(key, value); !ok) throw std::invalid_argument(ok.error());
+    if (auto ok = builder.insert(key, value); !ok) throw std::invalid_argument(ok.error().message());
   }
   return builder.finish();
 }
@@ -121,11 +121,9 @@ DataFiles DatasetBuilder::files() const {
 
 Result<Dataset> load_dataset(DataFiles files) {
   auto owned = std::make_unique<DataFiles>(std::move(files));
-  auto glosses = Glosses::load(owned->glosses_fst, owned->glosses_bin);
-  if (!glosses) return std::unexpected(std::move(glosses.error()));
-  auto morphology = Morphology::load(owned->inflections_fst, owned->multi_bin, *glosses);
-  if (!morphology) return std::unexpected(std::move(morphology.error()));
-  return Dataset{std::move(owned), std::move(*glosses), std::move(*morphology)};
+  QM_TRY(auto glosses, Glosses::load(owned->glosses_fst, owned->glosses_bin));
+  QM_TRY(auto morphology, Morphology::load(owned->inflections_fst, owned->multi_bin, glosses));
+  return Dataset{std::move(owned), std::move(glosses), std::move(morphology)};
 }
 
 Dataset DatasetBuilder::build() const {

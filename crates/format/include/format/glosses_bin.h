@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "format/error.h"
+#include "base/error.h"
 
 namespace qm {
 
@@ -49,7 +49,8 @@ Result<Entry> parse_gloss_record(std::span<const std::uint8_t> bytes,
                                  std::span<const std::string_view> pos_names);
 
 // The number of senses of the record when parse_gloss_record would decode it
-// (with pos_count names); nothing when it would fail. Allocates nothing.
+// (with pos_count names), found by the same reading of the bytes without
+// keeping them; nothing when it would fail.
 std::optional<std::size_t> gloss_record_senses(std::span<const std::uint8_t> bytes, std::size_t pos_count);
 
 }  // namespace qm

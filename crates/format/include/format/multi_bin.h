@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "format/error.h"
+#include "base/error.h"
 
 namespace qm {
 

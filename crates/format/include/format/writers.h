@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "format/error.h"
+#include "base/error.h"
 #include "format/glosses_bin.h"
 
 namespace qm {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/error.h"
 
 namespace qm::fst {
 
@@ -23,7 +23,7 @@ class FstBuilder {
 
   // Refuses (with a message, writing nothing) a key not strictly greater than
   // the previous one.
-  std::expected<void, std::string> insert(std::string_view key, std::uint64_t value);
+  Result<void> insert(std::string_view key, std::uint64_t value);
   // Keys accepted so far.
   std::uint64_t key_count() const;
   // Finishes the map and gives the whole file (version 3, file type 0). The

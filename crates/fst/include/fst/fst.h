@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/bytes.h"
+
 namespace qm::fst {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -41,7 +43,8 @@ struct Fst {
   std::uint32_t key_count = 0;
   Bytes data;
 
-  // Checks header and footer only; reads at most 36 bytes, copies nothing.
+  // Checks header and footer only; reads at most 36 bytes, copies nothing,
+  // with read_le_u64, read_le_uint and address_from_u64 (base/bytes.h).
   // A root address or key count of 2^32 or more is Malformed.
   static std::expected<Fst, FstError> open(Bytes bytes);
 
@@ -50,13 +53,5 @@ struct Fst {
   // meets an unreadable node.
   std::optional<std::uint64_t> get(std::string_view key) const;
 };
-
-// The u64 held little-endian in the first 8 bytes.
-std::uint64_t read_le_u64(Bytes bytes);
-// The unsigned integer held little-endian in the first nbytes bytes (1..8),
-// zero-extended. Never reads past the span or beyond 8 bytes.
-std::uint64_t read_le_uint(Bytes bytes, unsigned nbytes);
-// The value as a u32 address, size or count; nothing when it is 2^32 or more.
-std::optional<std::uint32_t> address_from_u64(std::uint64_t value);
 
 }  // namespace qm::fst

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "core/expand.h"
 #include "core/glosses.h"
 #include "core/morphology.h"
 #include "format/data_files.h"
-#include "format/error.h"
 
 namespace qm::testing {
 

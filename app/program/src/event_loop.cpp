@@ -1,0 +1,63 @@
+#include "program/event_loop.h"
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "core/layout_file.h"
+#include "core/view.h"
+#include "program/keys.h"
+#include "program/mouse.h"
+
+namespace qm::program {
+
+namespace {
+
+enum class Outcome : std::uint8_t { Quiet, Redraw, Quit };
+
+Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
+  return std::visit(
+      [&](auto& e) -> Outcome {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, term::KeyEvent>) {
+          auto result = key_result(e, app.legal.has_value());
+          if (std::holds_alternative<Quit>(result)) return Outcome::Quit;
+          if (auto* action = std::get_if<Action>(&result)) {
+            app.apply(std::move(*action));
+            return Outcome::Redraw;
+          }
+          return Outcome::Quiet;
+        } else if constexpr (std::is_same_v<E, term::MouseEvent>) {
+          const MouseOutcome out = dispatch_mouse(e, app, view);
+          if (out.save_layout) layout::save_layout(app.layout);
+          return out.redraw ? Outcome::Redraw : Outcome::Quiet;
+        } else if constexpr (std::is_same_v<E, term::ResizeEvent>) {
+          return Outcome::Redraw;
+        } else {
+          return Outcome::Quiet;
+        }
+      },
+      event);
+}
+
+}  // namespace
+
+Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events, App& app, view::ViewState& view) {
+  bool redraw = true;
+  for (;;) {
+    if (redraw) {
+      QM_TRY(terminal.draw([&](ui::Frame& frame) { view::render(frame, app, view); }));
+    }
+    QM_TRY(const bool ready, events.poll(POLL_INTERVAL));
+    if (!ready) {
+      redraw = false;
+      continue;
+    }
+    QM_TRY(term::Event event, events.read());
+    const Outcome outcome = dispatch(event, app, view);
+    if (outcome == Outcome::Quit) return {};
+    redraw = outcome == Outcome::Redraw;
+  }
+}
+
+}  // namespace qm::program

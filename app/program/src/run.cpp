@@ -1,0 +1,36 @@
+#include "program/run.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "core/app.h"
+#include "core/glosses.h"
+#include "core/layout_file.h"
+#include "core/morphology.h"
+#include "core/view_state.h"
+#include "input/event_source.h"
+#include "program/event_loop.h"
+#include "program/startup.h"
+#include "terminal/screen.h"
+#include "terminal/sink.h"
+
+namespace qm::program {
+
+Result<void> run(const DataFiles& data) {
+  QM_TRY(auto glosses, Glosses::load(data.glosses_fst, data.glosses_bin));
+  QM_TRY(auto morphology, Morphology::load(data.inflections_fst, data.multi_bin, glosses));
+
+  // Size changes are noticed from here on; the terminal is not touched yet.
+  QM_TRY(auto events, term::EventSource::open());
+  // Declared before the terminal object, which writes to it until its end.
+  term::Sink out = term::Sink::to_fd(STDOUT_FILENO);
+  QM_TRY(auto terminal, set_up_terminal(out));
+
+  App app(std::move(glosses), std::move(morphology), layout::load_layout());
+  view::ViewState view;
+  Result<void> result = run_event_loop(terminal, events, app, view);
+  return tear_down(terminal, std::move(result));
+}
+
+}  // namespace qm::program
