@@ -16,7 +16,6 @@
 #include <libutil.h>
 #endif
 
-#include "base/os_error.h"
 #include "input/event_source.h"
 #include "input/raw_mode.h"
 #include "input/screen_sequences.h"
