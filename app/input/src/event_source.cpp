@@ -2,32 +2,26 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "base/os_error.h"
 #include "input/raw_mode.h"
+#include "input/size.h"
+#include "deadline.h"
 #include "resize_signal.h"
 
 namespace qm::term {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using detail::Clock;
+using detail::ms_until;
 
-// Milliseconds from now to the deadline, rounded up, at least 0.
-int ms_until(Clock::time_point deadline, Clock::time_point now) {
-  if (deadline <= now) return 0;
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-  return static_cast<int>(std::min<long long>(ms, INT_MAX));
-}
-
+// The size after a change, or 0 by 0 when it cannot be read.
 ResizeEvent current_size(int fd) {
-  winsize ws{};
-  if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
-  return {ws.ws_col, ws.ws_row};
+  const Size size = fd_size(fd).value_or(Size{});
+  return {size.width, size.height};
 }
 
 }  // namespace

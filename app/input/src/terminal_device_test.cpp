@@ -16,10 +16,11 @@
 #include <libutil.h>
 #endif
 
-#include "base/os_error.h"
 #include "input/event_source.h"
 #include "input/raw_mode.h"
 #include "input/screen_sequences.h"
+#include "input/size.h"
+#include "input/write.h"
 
 namespace qm::term {
 namespace {
@@ -197,25 +198,13 @@ TEST(ScreenSequences, AreTheTerminalsOwn) {
   EXPECT_EQ(LEAVE_ALTERNATE_SCREEN, "\x1b[?1049l");
 }
 
-TEST(ScreenSequences, WriteAllWritesEverythingOrReportsTheOsError) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const std::string big(200000, 'x');  // more than a pipe holds at once
-  std::string received;
-  std::thread reader([&] {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) received.append(buf, static_cast<std::size_t>(n));
-  });
-  EXPECT_TRUE(write_all(fds[1], big));
-  close(fds[1]);
-  reader.join();
-  EXPECT_EQ(received, big);
-  close(fds[0]);
-
-  auto r = write_all(fds[1], "x");
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message(), os_error(EBADF).message());
+TEST(FdSize, FailsOnSomethingThatIsNotATerminal) {
+  const int fd = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  auto size = fd_size(fd);
+  ASSERT_FALSE(size.has_value());
+  EXPECT_EQ(size.error().message(), "Inappropriate ioctl for device (os error 25)");
+  ::close(fd);
 }
 
 }  // namespace

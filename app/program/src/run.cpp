@@ -12,8 +12,8 @@
 #include "input/event_source.h"
 #include "program/event_loop.h"
 #include "program/startup.h"
+#include "terminal/output.h"
 #include "terminal/screen.h"
-#include "terminal/sink.h"
 
 namespace qm::program {
 
@@ -24,7 +24,7 @@ Result<void> run(const DataFiles& data) {
   // Size changes are noticed from here on; the terminal is not touched yet.
   QM_TRY(auto events, term::EventSource::open());
   // Declared before the terminal object, which writes to it until its end.
-  term::Sink out = term::Sink::to_fd(STDOUT_FILENO);
+  term::FdOutput out(STDOUT_FILENO);
   QM_TRY(auto terminal, set_up_terminal(out));
 
   App app(std::move(glosses), std::move(morphology), layout::load_layout());

@@ -1,20 +1,17 @@
 #include "program/startup.h"
 
-#include <unistd.h>
-
 #include <utility>
 
 #include "input/raw_mode.h"
 #include "input/screen_sequences.h"
-#include "terminal/size.h"
 
 namespace qm::program {
 
-Result<term::Terminal> set_up_terminal(term::Sink& out) {
+Result<term::Terminal> set_up_terminal(term::Output& out) {
   QM_TRY(term::enable_raw_mode());
   Result<term::Terminal> terminal = [&]() -> Result<term::Terminal> {
     QM_TRY(term::enter_screen());
-    return term::Terminal::create(out, term::fd_size_source(STDOUT_FILENO));
+    return term::Terminal::create(out);
   }();
   if (!terminal) QM_TRY(term::restore_terminal());
   return terminal;

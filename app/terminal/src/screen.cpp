@@ -4,23 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "input/screen_sequences.h"
 #include "terminal/encode.h"
 
 namespace qm::term {
 
-Result<Terminal> Terminal::create(Sink& sink, SizeSource size) {
-  QM_TRY(const Size current, size());
-  return Terminal(sink, std::move(size), current);
+Result<Terminal> Terminal::create(Output& output) {
+  QM_TRY(const Size current, output.size());
+  return Terminal(output, current);
 }
 
-Terminal::Terminal(Sink& sink, SizeSource size_source, Size size)
-    : sink_(&sink), size_source_(std::move(size_source)), size_(size) {
+Terminal::Terminal(Output& output, Size size) : output_(&output), size_(size) {
   for (auto& b : buffers_) b.resize(area());
 }
 
 Terminal::Terminal(Terminal&& other) noexcept
-    : sink_(other.sink_),
-      size_source_(std::move(other.size_source_)),
+    : output_(other.output_),
       size_(other.size_),
       buffers_(std::move(other.buffers_)),
       current_(other.current_),
@@ -35,12 +34,12 @@ Terminal::~Terminal() {
 }
 
 Result<void> Terminal::draw(const std::function<void(ui::Frame&)>& render) {
-  QM_TRY(const Size size, size_source_());
+  QM_TRY(const Size size, output_->size());
   if (size != size_) {
     size_ = size;
     for (auto& b : buffers_) b.resize(area());
-    QM_TRY(sink_->write("\x1b[2J"));
-    QM_TRY(sink_->flush());
+    QM_TRY(output_->write(CLEAR_SCREEN));
+    QM_TRY(output_->flush());
   }
 
   ui::Buffer& next = buffers_[current_];
@@ -50,18 +49,18 @@ Result<void> Terminal::draw(const std::function<void(ui::Frame&)>& render) {
   std::string out;
   write_diff(buffers_[1 - current_], next, out);
   out += "\x1b[0m";
-  QM_TRY(sink_->write(out));
-  QM_TRY(sink_->write("\x1b[?25l"));
+  QM_TRY(output_->write(out));
+  QM_TRY(output_->write(HIDE_CURSOR));
   cursor_hidden_ = true;
 
   current_ = 1 - current_;
   buffers_[current_].reset();
-  return sink_->flush();
+  return output_->flush();
 }
 
 Result<void> Terminal::show_cursor() {
-  QM_TRY(sink_->write("\x1b[?25h"));
-  QM_TRY(sink_->flush());
+  QM_TRY(output_->write(SHOW_CURSOR));
+  QM_TRY(output_->flush());
   cursor_hidden_ = false;
   return {};
 }

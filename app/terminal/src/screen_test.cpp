@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/os_error.h"
 #include "core/ui/block.h"
+#include "terminal/testing/captured_output.h"
+#include "terminal/testing/terminal_probe.h"
 
 namespace qm::term {
 namespace {
@@ -19,12 +20,10 @@ using ui::Style;
 const std::string kEnd = "\x1b[0m\x1b[?25l";
 
 struct Fixture {
-  Sink sink = Sink::capturing();
-  Size size{6, 2};
-  Result<Size> size_result() const { return size; }
+  CapturedOutput out{Size{6, 2}};
 
   Terminal make() {
-    auto t = Terminal::create(sink, [this] { return size_result(); });
+    auto t = Terminal::create(out);
     EXPECT_TRUE(t.has_value());
     return std::move(*t);
   }
@@ -32,14 +31,15 @@ struct Fixture {
 
 TEST(Terminal, CreationReadsTheSizeAndWritesNothing) {
   Fixture f;
-  f.size = {80, 24};
+  f.out.set_size({80, 24});
   Terminal t = f.make();
-  EXPECT_EQ(t.area(), (ui::Rect{0, 0, 80, 24}));
-  EXPECT_EQ(f.sink.captured(), "");
-  EXPECT_FALSE(t.cursor_hidden());
+  EXPECT_EQ(TerminalProbe::area(t), (ui::Rect{0, 0, 80, 24}));
+  EXPECT_EQ(f.out.captured(), "");
+  EXPECT_FALSE(TerminalProbe::cursor_hidden(t));
 
-  Sink sink = Sink::capturing();
-  auto failed = Terminal::create(sink, [] -> Result<Size> { return fail(os_error(ENOTTY)); });
+  CapturedOutput unreadable;
+  unreadable.fail_size_with(ENOTTY);
+  auto failed = Terminal::create(unreadable);
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error().message(), "Inappropriate ioctl for device (os error 25)");
 }
@@ -55,28 +55,28 @@ TEST(Terminal, FramesWriteOnlyChangedCells) {
   };
   ASSERT_TRUE(t.draw(first).has_value());
   EXPECT_EQ(seen, (ui::Rect{0, 0, 6, 2}));
-  EXPECT_EQ(f.sink.captured(), "\x1b[1;2Hab\x1b[2;1H\x1b[0;90mc" + kEnd);
-  EXPECT_EQ(f.sink.flushes(), (std::vector<std::size_t>{f.sink.captured().size()}));
-  EXPECT_TRUE(t.cursor_hidden());
+  EXPECT_EQ(f.out.captured(), "\x1b[1;2Hab\x1b[2;1H\x1b[0;90mc" + kEnd);
+  EXPECT_EQ(f.out.flushes(), (std::vector<std::size_t>{f.out.captured().size()}));
+  EXPECT_TRUE(TerminalProbe::cursor_hidden(t));
 
   // The same frame again: no cell, only the reset and the cursor hide.
-  f.sink.clear();
+  f.out.clear();
   ASSERT_TRUE(t.draw(first).has_value());
-  EXPECT_EQ(f.sink.captured(), kEnd);
+  EXPECT_EQ(f.out.captured(), kEnd);
 
   // One cell changed.
-  f.sink.clear();
+  f.out.clear();
   ASSERT_TRUE(t.draw([&](Frame& frame) {
                  first(frame);
                  frame.buffer.set_string(2, 0, "X", Style{});
                }).has_value());
-  EXPECT_EQ(f.sink.captured(), "\x1b[1;3HX" + kEnd);
+  EXPECT_EQ(f.out.captured(), "\x1b[1;3HX" + kEnd);
 
   // A cell cleared: written as a blank.
-  f.sink.clear();
+  f.out.clear();
   ASSERT_TRUE(t.draw([&](Frame& frame) { frame.buffer.set_string(1, 0, "aX", Style{}); }).has_value());
-  EXPECT_EQ(f.sink.captured(), "\x1b[2;1H " + kEnd);
-  EXPECT_EQ(t.last_frame().to_text_trimmed(), (std::vector<std::string>{" aX", ""}));
+  EXPECT_EQ(f.out.captured(), "\x1b[2;1H " + kEnd);
+  EXPECT_EQ(TerminalProbe::last_frame(t).to_text_trimmed(), (std::vector<std::string>{" aX", ""}));
 }
 
 TEST(Terminal, SizeChangeClearsTheScreenAndWritesEveryNonBlankCell) {
@@ -84,75 +84,71 @@ TEST(Terminal, SizeChangeClearsTheScreenAndWritesEveryNonBlankCell) {
   Terminal t = f.make();
   auto render = [](Frame& frame) { frame.buffer.set_string(0, 0, "ab", Style{}); };
   ASSERT_TRUE(t.draw(render).has_value());
-  f.sink.clear();
+  f.out.clear();
 
-  f.size = {3, 1};
+  f.out.set_size({3, 1});
   ASSERT_TRUE(t.draw(render).has_value());
-  EXPECT_EQ(f.sink.captured(), "\x1b[2J\x1b[1;1Hab" + kEnd);
-  EXPECT_EQ(f.sink.flushes(), (std::vector<std::size_t>{4, f.sink.captured().size()}));
-  EXPECT_EQ(t.area(), (ui::Rect{0, 0, 3, 1}));
+  EXPECT_EQ(f.out.captured(), "\x1b[2J\x1b[1;1Hab" + kEnd);
+  EXPECT_EQ(f.out.flushes(), (std::vector<std::size_t>{4, f.out.captured().size()}));
+  EXPECT_EQ(TerminalProbe::area(t), (ui::Rect{0, 0, 3, 1}));
 }
 
 TEST(Terminal, BlockFrameUsesStylesAndKeepsTheCursorHidden) {
   Fixture f;
-  f.size = {4, 2};
+  f.out.set_size({4, 2});
   Terminal t = f.make();
   ASSERT_TRUE(t.draw([](Frame& frame) {
                  ui::render_block(frame.buffer, frame.area(), ui::Block{ui::Line::raw("x", ui::fg(Color::Cyan)), ui::fg(Color::Cyan)});
                }).has_value());
-  EXPECT_EQ(f.sink.captured(), "\x1b[1;1H\x1b[0;36m┌x─┐\x1b[2;1H└──┘" + kEnd);
+  EXPECT_EQ(f.out.captured(), "\x1b[1;1H\x1b[0;36m┌x─┐\x1b[2;1H└──┘" + kEnd);
 }
 
-TEST(Terminal, ErrorsOfTheSizeSourceAndTheSinkAreTheFramesErrors) {
+TEST(Terminal, ErrorsOfTheOutputAndOfItsSizeAreTheFramesErrors) {
   Fixture f;
   Terminal t = f.make();
-  f.sink.fail_with(EIO);
+  f.out.fail_with(EIO);
   auto r = t.draw([](Frame&) {});
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message(), "Input/output error (os error 5)");
 
-  bool fail_size = false;
-  Sink sink = Sink::capturing();
-  auto made = Terminal::create(sink, [&]() -> Result<Size> {
-    if (fail_size) return fail(os_error(EBADF));
-    return Size{2, 2};
-  });
+  CapturedOutput other(Size{2, 2});
+  auto made = Terminal::create(other);
   ASSERT_TRUE(made.has_value());
-  fail_size = true;
+  other.fail_size_with(EBADF);
   auto r2 = made->draw([](Frame&) {});
   ASSERT_FALSE(r2.has_value());
   EXPECT_EQ(r2.error().message(), "Bad file descriptor (os error 9)");
-  EXPECT_EQ(sink.captured(), "");
-  f.sink.fail_with(std::nullopt);
+  EXPECT_EQ(other.captured(), "");
+  f.out.fail_with(std::nullopt);
 }
 
 TEST(Terminal, CursorIsShownOnceAndOnDestructionOnlyWhileHidden) {
   {
     Fixture f;
     { Terminal t = f.make(); }  // never hidden: nothing written
-    EXPECT_EQ(f.sink.captured(), "");
+    EXPECT_EQ(f.out.captured(), "");
   }
   {
     Fixture f;
     {
       Terminal t = f.make();
       ASSERT_TRUE(t.draw([](Frame&) {}).has_value());
-      f.sink.clear();
+      f.out.clear();
       ASSERT_TRUE(t.show_cursor().has_value());
-      EXPECT_EQ(f.sink.captured(), "\x1b[?25h");
-      EXPECT_FALSE(t.cursor_hidden());
+      EXPECT_EQ(f.out.captured(), "\x1b[?25h");
+      EXPECT_FALSE(TerminalProbe::cursor_hidden(t));
     }
-    EXPECT_EQ(f.sink.captured(), "\x1b[?25h");  // not again on destruction
+    EXPECT_EQ(f.out.captured(), "\x1b[?25h");  // not again on destruction
   }
   {
     Fixture f;
     {
       Terminal t = f.make();
       ASSERT_TRUE(t.draw([](Frame&) {}).has_value());
-      f.sink.clear();
+      f.out.clear();
     }
-    EXPECT_EQ(f.sink.captured(), "\x1b[?25h");
-    EXPECT_EQ(f.sink.flushes().size(), 1u);
+    EXPECT_EQ(f.out.captured(), "\x1b[?25h");
+    EXPECT_EQ(f.out.flushes().size(), 1u);
   }
   {
     Fixture f;
@@ -160,7 +156,7 @@ TEST(Terminal, CursorIsShownOnceAndOnDestructionOnlyWhileHidden) {
     {
       Terminal t = f.make();
       ASSERT_TRUE(t.draw([](Frame&) {}).has_value());
-      f.sink.fail_with(EIO);
+      f.out.fail_with(EIO);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to show the cursor: Input/output error (os error 5)\n");
   }

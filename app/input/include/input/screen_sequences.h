@@ -1,5 +1,5 @@
-// The terminal sequences the program writes, unbuffered writing, and the
-// two ends of the full-screen session.
+// The terminal sequences the program writes, and the two ends of the
+// full-screen session.
 #pragma once
 
 #include <string_view>
@@ -20,10 +20,6 @@ inline constexpr std::string_view MOUSE_OFF =
 inline constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
 inline constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
 inline constexpr std::string_view CLEAR_SCREEN = "\x1b[2J";
-
-// Writes every byte with write(2), retrying interrupted and partial writes.
-// Nothing is buffered, so the bytes have left when it returns.
-Result<void> write_all(int fd, std::string_view bytes);
 
 // Flushes the C library's buffer of standard output (for output that went
 // through stdio rather than write_all).

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/error.h"
+#include "terminal/output.h"
 #include "terminal/screen.h"
-#include "terminal/sink.h"
 
 namespace qm::program {
 
@@ -11,7 +11,7 @@ namespace qm::program {
 // the terminal object over out, which reads the size. A raw-mode failure
 // leaves the terminal as it was; a later failure gives the terminal back
 // first (and when that fails too, its error is the result).
-Result<term::Terminal> set_up_terminal(term::Sink& out);
+Result<term::Terminal> set_up_terminal(term::Output& out);
 
 // After the loop: the terminal given back, then the cursor shown; stops at
 // the first step that fails and gives its error, else the loop's result.

@@ -1,4 +1,4 @@
-#include "terminal/size.h"
+#include "input/size.h"
 
 #include <cerrno>
 

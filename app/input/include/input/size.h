@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "base/error.h"
 
@@ -14,16 +13,9 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-// Where the terminal object reads the size from at every frame.
-using SizeSource = std::function<Result<Size>()>;
-
 // The window size of the terminal on fd (ioctl TIOCGWINSZ); an os_error
-// when fd is not a terminal.
+// when fd is not a terminal. The one place the size is read: the frames
+// and the resize events both take it from here.
 Result<Size> fd_size(int fd);
-
-// A size source reading fd_size(fd).
-inline SizeSource fd_size_source(int fd) {
-  return [fd] { return fd_size(fd); };
-}
 
 }  // namespace qm::term
