@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/os_error.h"
-#include "core/ui/block.h"
+#include "ui/block.h"
 
 namespace qm::term {
 namespace {

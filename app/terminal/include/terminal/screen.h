@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "base/error.h"
-#include "core/ui/buffer.h"
-#include "core/ui/frame.h"
-#include "core/ui/rect.h"
+#include "ui/buffer.h"
+#include "ui/frame.h"
+#include "ui/rect.h"
 #include "terminal/sink.h"
 #include "terminal/size.h"
 
