@@ -4,19 +4,31 @@
 
 namespace qm::ui {
 
+namespace {
+
+// The selected row, taken as the last one when it lies past it.
+std::optional<std::size_t> selected_row(const ListState& state, std::size_t count) {
+  if (!state.selected || count == 0) return std::nullopt;
+  return std::min(*state.selected, count - 1);
+}
+
+}  // namespace
+
+std::size_t list_offset(const ListState& state, std::size_t count, std::size_t height) {
+  if (count == 0) return 0;
+  const std::size_t offset = std::min(state.offset, count - 1);
+  const std::optional<std::size_t> selected = selected_row(state, count);
+  if (!selected || height == 0) return offset;
+  if (*selected < offset) return *selected;
+  if (*selected >= offset + height) return *selected + 1 - height;
+  return offset;
+}
+
 void render_list(Buffer& buffer, Rect area, const List& list, ListState& state) {
   const std::size_t count = list.items.size();
-  std::optional<std::size_t> selected;
-  if (state.selected && count > 0) selected = std::min(*state.selected, count - 1);
-  state.offset = count == 0 ? 0 : std::min(state.offset, count - 1);
+  const std::optional<std::size_t> selected = selected_row(state, count);
   const std::size_t height = area.height;
-  if (selected && height > 0) {
-    if (*selected < state.offset) {
-      state.offset = *selected;
-    } else if (*selected >= state.offset + height) {
-      state.offset = *selected + 1 - height;
-    }
-  }
+  state.offset = list_offset(state, count, height);
   if (area.empty()) return;
 
   const auto symbol_width = static_cast<std::uint16_t>(std::min<std::size_t>(display_width(list.highlight_symbol), area.width));

@@ -47,6 +47,24 @@ TEST(List, SelectionOnTheFirstPageShowsTheFirstRows) {
   }
 }
 
+TEST(List, OffsetMovesOnlyAsFarAsTheSelectionNeeds) {
+  struct Case {
+    ListState state;
+    std::size_t count, height, offset;
+  };
+  for (const Case& c : {Case{{std::nullopt, 7}, 10, 3, 7},  // no selection: kept
+                        Case{{std::nullopt, 30}, 10, 3, 9},  // at most the last row
+                        Case{{5, 4}, 10, 3, 4},              // already shown
+                        Case{{2, 4}, 10, 3, 2},              // above: up to it
+                        Case{{8, 4}, 10, 3, 6},              // below: the last row shown
+                        Case{{99, 0}, 10, 3, 7},             // past the end: the last row
+                        Case{{8, 4}, 10, 0, 4},              // no room
+                        Case{{8, 4}, 0, 3, 0}}) {            // no rows
+    EXPECT_EQ(list_offset(c.state, c.count, c.height), c.offset)
+        << c.state.offset << " " << c.count << " " << c.height;
+  }
+}
+
 TEST(List, HighlightCoversTheWholeInsideRowOverTheRowStyles) {
   Buffer b(Rect{0, 0, 12, 4});
   render_block(b, b.area(), Block{});

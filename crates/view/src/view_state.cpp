@@ -1,5 +1,7 @@
 #include "view/view_state.h"
 
+#include "ui/list.h"
+
 namespace qm::view {
 
 std::optional<Point> inner_point(ui::Rect r, std::uint16_t column, std::uint16_t row) {
@@ -22,10 +24,9 @@ std::optional<std::uint32_t> list_row_at(ui::Rect r, std::uint16_t column, std::
 }
 
 std::uint32_t first_shown(ui::Rect r, std::uint32_t selected, std::uint32_t count) {
-  if (count > 0 && selected > count - 1) selected = count - 1;
-  const std::uint32_t h = r.height < 2 ? 0 : r.height - 2u;
-  if (h == 0) return 0;  // no inner row shows anything
-  return selected >= h ? selected - h + 1 : 0;
+  // As draw_list has the list widget draw the pane: from the top, inside the border.
+  const ui::ListState state{selected, 0};
+  return static_cast<std::uint32_t>(ui::list_offset(state, count, r.inner().height));
 }
 
 bool ViewState::press_divider(const App& app, std::uint16_t column, std::uint16_t row) {

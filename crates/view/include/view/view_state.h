@@ -61,9 +61,10 @@ std::optional<Point> inner_point(ui::Rect r, std::uint16_t column, std::uint16_t
 std::optional<std::uint32_t> list_row_at(ui::Rect r, std::uint16_t column, std::uint16_t row,
                                          std::uint32_t first, std::uint32_t count);
 
-// The item on the first inner row of a list pane r that keeps its selected
-// item in view: selected - h + 1 when selected >= h, else 0, with h the
-// inner rows and the selection taken as at most count - 1.
+// The item on the first inner row of a list pane r as draw_list draws it,
+// keeping its selected item in view (ui::list_offset from the top):
+// selected - h + 1 when selected >= h, else 0, with h the inner rows and the
+// selection taken as at most count - 1.
 std::uint32_t first_shown(ui::Rect r, std::uint32_t selected, std::uint32_t count);
 
 }  // namespace qm::view
