@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "base/utf8.h"
+#include "executable_path.h"
 
 namespace qm::layout {
 
@@ -102,10 +103,9 @@ std::string home_layout_path_for(const char* home) {
 }
 
 std::optional<std::string> exe_layout_path() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::nullopt;
-  return exe_layout_path_for(exe.native());
+  const auto exe = executable_path();
+  if (!exe) return std::nullopt;
+  return exe_layout_path_for(*exe);
 }
 
 std::string home_layout_path() { return home_layout_path_for(std::getenv("HOME")); }
