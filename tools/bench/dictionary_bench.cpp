@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/entry_meanings.h"
+#include "dictionary/expansions.h"
+#include "dictionary/links.h"
 #include "dictionary/testing/fixture.h"
 #include "synth/synthetic.h"
 
@@ -154,7 +156,8 @@ std::vector<std::string> all_meanings(const qm::Entry& entry) {
   return meanings;
 }
 
-// What selecting a large entry costs: its lookup, the expansions and the links.
+// A large entry's lookup, its expansions and its links, each scan cutting the
+// meanings anew.
 void BM_ExpandAndLinksOfEntry(benchmark::State& state) {
   over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
     auto expansions = qm::expand_entry(word, all_meanings(entry), dict);
@@ -168,8 +171,11 @@ BENCHMARK(BM_ExpandAndLinksOfEntry)->Unit(benchmark::kMicrosecond);
 // The same work as the program does it: one cut of the meanings for both.
 void BM_ScanEntry(benchmark::State& state) {
   over_rich_entries(state, [](const std::string& word, const qm::Entry& entry, const qm::Dictionary& dict) {
-    auto scans = qm::scan_entry(word, entry.senses, dict);
-    benchmark::DoNotOptimize(scans);
+    qm::EntryMeanings meanings(entry.senses);
+    auto expansions = qm::expand_entry(word, meanings, dict);
+    auto links = qm::links_of_entry(word, meanings, dict);
+    benchmark::DoNotOptimize(expansions);
+    benchmark::DoNotOptimize(links);
   });
 }
 BENCHMARK(BM_ScanEntry)->Unit(benchmark::kMicrosecond);

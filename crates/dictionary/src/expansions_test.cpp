@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/expansions.h"
 #include "dictionary/testing/fixture.h"
 
 namespace qm {

@@ -1,16 +1,22 @@
-// Cross-reference links: the phrases of a meaning that lead to an entry.
+#include "dictionary/links.h"
+
 #include <algorithm>
 
 #include "base/utf8.h"
-#include "dictionary/expand.h"
 #include "window.h"
 
 namespace qm {
 
-std::vector<Link> detail::find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict) {
+namespace {
+
+using detail::Found;
+using detail::ScannedText;
+
+// find_links over a text already cut.
+std::vector<Link> links_in(ScannedText& text, const SeenSet& seen, const Dictionary& dict) {
   std::vector<Link> links;
   const std::vector<Token>& toks = text.tokens();
-  const WindowWords& words = text.words();
+  const detail::WindowWords& words = text.words();
 
   std::string phrase;
   std::vector<Found> found;
@@ -20,7 +26,7 @@ std::vector<Link> detail::find_links(ScannedText& text, const SeenSet& seen, con
     bool linked = false;
     // Longer windows cannot resolve, and here a window that does not resolve
     // is passed over whatever its phrase.
-    const WindowKeys& keys = text.keys(dict, a);
+    const detail::WindowKeys& keys = text.keys(dict, a);
     for (std::size_t w = keys.possible; w >= 1 && !linked; --w) {
       words.phrase(phrase, a, w);
       if (!utf8::has_at_least_scalars(phrase, MIN_PHRASE_CHARS)) continue;
@@ -41,28 +47,27 @@ std::vector<Link> detail::find_links(ScannedText& text, const SeenSet& seen, con
   return links;
 }
 
+}  // namespace
+
 std::vector<Link> find_links(std::string_view text, const SeenSet& seen, const Dictionary& dict) {
-  detail::ScannedText scanned(text);
-  return detail::find_links(scanned, seen, dict);
+  ScannedText scanned(text);
+  return links_in(scanned, seen, dict);
 }
 
-std::vector<std::vector<Link>> detail::link_texts(std::string_view headword, std::span<ScannedText> texts,
-                                                  const Dictionary& dict) {
+std::vector<std::vector<Link>> links_of_entry(std::string_view headword, EntryMeanings& meanings,
+                                              const Dictionary& dict) {
   SeenSet seen;
   seen.emplace(headword);
   std::vector<std::vector<Link>> lists;
-  lists.reserve(texts.size());
-  for (ScannedText& text : texts) lists.push_back(find_links(text, seen, dict));
+  lists.reserve(meanings.size());
+  for (ScannedText& text : meanings.texts()) lists.push_back(links_in(text, seen, dict));
   return lists;
 }
 
 std::vector<std::vector<Link>> links_of_entry(std::string_view headword, std::span<const Sense> senses,
                                               const Dictionary& dict) {
-  std::vector<detail::ScannedText> texts;
-  for (const Sense& sense : senses) {
-    for (const std::string& meaning : sense.meanings) texts.emplace_back(meaning);
-  }
-  return detail::link_texts(headword, texts, dict);
+  EntryMeanings meanings(senses);
+  return links_of_entry(headword, meanings, dict);
 }
 
 }  // namespace qm

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/links.h"
 #include "dictionary/testing/fixture.h"
 
 namespace qm {

@@ -1,10 +1,10 @@
-// Words, lookup phrases and the resolution of a phrase into entries.
+#include "dictionary/phrase.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "base/unicode.h"
 #include "base/utf8.h"
-#include "dictionary/expand.h"
 #include "window.h"
 
 namespace qm {
@@ -71,21 +71,10 @@ std::size_t trailing_punctuation(std::string_view word) {
   return n;
 }
 
-void phrase_into(std::string& out, std::span<const std::string_view> words) {
-  out.clear();
-  const std::size_t n = words.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    std::string_view word = words[i];
-    if (i == 0) word.remove_prefix(leading_punctuation(word));
-    if (i == n - 1) word.remove_suffix(trailing_punctuation(word));
-    if (i > 0) out.push_back(' ');
-    detail::append_lower(out, word);
-  }
-}
-
 std::string phrase_of(std::span<const std::string_view> words) {
+  // Put together as the window scans do, from each word's pieces.
   std::string out;
-  phrase_into(out, words);
+  detail::WindowWords(words).phrase(out, 0, words.size());
   return out;
 }
 

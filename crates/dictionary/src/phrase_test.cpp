@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/phrase.h"
 #include "dictionary/testing/fixture.h"
 #include "window.h"
 

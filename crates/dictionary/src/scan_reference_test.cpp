@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/entry_meanings.h"
+#include "dictionary/expansions.h"
+#include "dictionary/links.h"
+#include "dictionary/phrase.h"
 #include "dictionary/testing/fixture.h"
 
 namespace qm {
@@ -406,9 +409,10 @@ TEST(ScanReferenceTest, LinksAndExpansionsMatchTheReference) {
       std::vector<std::vector<Link>> want_links;
       for (const std::string& m : meanings) want_links.push_back(ref::links(m, {h}, d));
       ASSERT_EQ(links_of_entry(h, entry->senses, d), want_links) << h;
-      const EntryScans scans = scan_entry(h, entry->senses, d);
-      ASSERT_EQ(scans.expansions, want) << h;
-      ASSERT_EQ(scans.links, want_links) << h;
+      // As the program makes them: both from one cut of the meanings.
+      EntryMeanings cut(entry->senses);
+      ASSERT_EQ(expand_entry(h, cut, d), want) << h;
+      ASSERT_EQ(links_of_entry(h, cut, d), want_links) << h;
 
       // The word shown need not be a key: here a phrase of the entry's own
       // first meaning, which the scans must pass over wherever it appears.
@@ -422,7 +426,8 @@ TEST(ScanReferenceTest, LinksAndExpansionsMatchTheReference) {
       std::vector<std::vector<Expansion>> want_outsider;
       for (const std::string& m : meanings) want_outsider.push_back(ref::expansions(m, 1, outsider_seen, d));
       ASSERT_EQ(expand_entry(outsider, meanings, d), want_outsider) << outsider;
-      ASSERT_EQ(scan_entry(outsider, entry->senses, d).expansions, want_outsider) << outsider;
+      EntryMeanings outsider_cut(entry->senses);
+      ASSERT_EQ(expand_entry(outsider, outsider_cut, d), want_outsider) << outsider;
     }
   }
   // The random data must exercise the scans, not only their empty cases.

@@ -12,6 +12,9 @@
 
 namespace qm::detail {
 
+namespace {
+
+// Appends the default full lower-case mapping of word (root locale).
 void append_lower(std::string& out, std::string_view word) {
   if (utf8::append_lower_latin1(out, word)) return;
   // The root locale is named explicitly: the process locale never takes part,
@@ -27,13 +30,7 @@ void append_lower(std::string& out, std::string_view word) {
   }
 }
 
-std::vector<std::string_view> with_space(std::span<const std::string_view> strings) {
-  std::vector<std::string_view> out;
-  for (const std::string_view s : strings) {
-    if (s.find(' ') != std::string_view::npos) out.push_back(s);
-  }
-  return out;
-}
+}  // namespace
 
 void find_values(std::vector<Found>& out, const Dictionary& dict, std::string_view word,
                  std::optional<std::uint64_t> headword_value, std::optional<std::uint64_t> form_value) {

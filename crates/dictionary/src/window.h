@@ -1,4 +1,5 @@
-// Helpers shared by the window scans of links and expansions.
+// What the window scans of links and expansions share: the words of a text
+// cut once, with their phrase pieces, and the lookups of the windows.
 #pragma once
 
 #include <array>
@@ -10,13 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/phrase.h"
 #include "fst/key_walk.h"
 
 namespace qm::detail {
-
-// Appends the default full lower-case mapping of word (root locale).
-void append_lower(std::string& out, std::string_view word);
 
 // One result of resolve() before its entry is decoded: its record has been
 // checked to decode, so dict.glosses.entry_at(value) gives the entry.
@@ -88,9 +87,9 @@ class WindowWords {
   std::vector<Word> words_;
 };
 
-// A text cut into words. One that both scans of an entry read (its own
-// meanings) is shared: the walks of the windows from each of its starts are
-// made once and kept.
+// A text cut into words. One that both scans of an entry read (a meaning of
+// EntryMeanings) is shared: the walks of the windows from each of its
+// starts are made once and kept.
 class ScannedText {
  public:
   explicit ScannedText(std::string_view text, bool shared = false);
@@ -110,25 +109,5 @@ class ScannedText {
   std::vector<std::optional<WindowKeys>> kept_;  // by start, when shared
   WindowKeys last_;
 };
-
-// The scans behind expand and find_links, over a text already cut. Every
-// phrase that expanding adds to the seen set is a key of one of the maps (a
-// phrase that resolved, or a base word), so a window whose words no key
-// begins with can meet only what the set held before the scan began:
-// outside lists those strings, and only they are compared with such a window.
-// Such a window is always of two or more words, and so holds a space: of
-// what the set held, only the strings with a space need be listed.
-std::vector<std::string_view> with_space(std::span<const std::string_view> strings);
-std::vector<Expansion> expand(ScannedText& text, std::uint8_t depth, SeenSet& seen,
-                              std::span<const std::string_view> outside, const Dictionary& dict);
-std::vector<Link> find_links(ScannedText& text, const SeenSet& seen, const Dictionary& dict);
-
-// The expansion lists and the link lists of an entry's meanings, already
-// cut; each of the two has a seen set of its own, which holds only the
-// headword at first.
-std::vector<std::vector<Expansion>> expand_texts(std::string_view headword, std::span<ScannedText> texts,
-                                                 const Dictionary& dict);
-std::vector<std::vector<Link>> link_texts(std::string_view headword, std::span<ScannedText> texts,
-                                          const Dictionary& dict);
 
 }  // namespace qm::detail

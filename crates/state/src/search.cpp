@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "dictionary/entry_meanings.h"
 #include "state/app.h"
 
 namespace qm {
@@ -72,11 +73,12 @@ void App::select_entry() {
     return;
   }
 
-  // What expand_entry over every meaning, sense after sense, and then
-  // links_of_entry give, with each meaning cut and walked once.
-  EntryScans scans = scan_entry(w, e->senses, dictionary());
-  expansions = std::move(scans.expansions);
-  links = std::move(scans.links);
+  {
+    // Both scans read one cut of the meanings.
+    EntryMeanings meanings(e->senses);
+    expansions = expand_entry(w, meanings, dictionary());
+    links = links_of_entry(w, meanings, dictionary());
+  }
   word = std::move(w);
   entry = std::move(e);
   if (changed) entry_scroll = 0;

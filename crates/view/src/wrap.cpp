@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "base/utf8.h"
+#include "dictionary/phrase.h"
 #include "view/wrap.h"
 
 namespace qm::view {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "dictionary/phrase.h"
 
 namespace qm::view {
 namespace {

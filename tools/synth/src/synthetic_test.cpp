@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "dictionary/expand.h"
+#include "dictionary/expansions.h"
+#include "dictionary/links.h"
 #include "dictionary/testing/fixture.h"
 #include "format/multi_bin.h"
 #include "synth/synthetic.h"

@@ -8,8 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/expansions.h"
 #include "dictionary/glosses.h"
+#include "dictionary/links.h"
 #include "dictionary/morphology.h"
 #include "layout/layout.h"
 #include "state/legal_view.h"

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/expansions.h"
+#include "dictionary/links.h"
 #include "ui/style.h"
 #include "ui/text.h"
 #include "view/wrap.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/expand.h"
+#include "dictionary/links.h"
 #include "ui/style.h"
 #include "ui/text.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "dictionary/expand.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/glosses.h"
 #include "dictionary/morphology.h"
 #include "format/data_files.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "dictionary/expand.h"
+#include "dictionary/seen_set.h"
 
 namespace qm {
 namespace {

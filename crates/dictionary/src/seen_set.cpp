@@ -1,6 +1,6 @@
-#include <cstdint>
+#include "dictionary/seen_set.h"
 
-#include "dictionary/expand.h"
+#include <cstdint>
 
 // The hash is compiled in here, so that hashing a phrase makes no call into
 // the shared library.
