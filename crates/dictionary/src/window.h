@@ -48,9 +48,10 @@ struct WindowKeys {
   void find(std::vector<Found>& out, const Dictionary& dict, std::string_view phrase, std::size_t w) const;
 };
 
-// The words of one text with their lower-cased phrase pieces computed once:
-// a window's phrase is then put together from pieces, exactly as phrase_of
-// would make it, without lower-casing any word again.
+// The words of one text with their lower-cased phrase pieces computed once
+// (each word as it stands, and trimmed at its start, its end or both): a
+// window's phrase, as phrase_of has it, is then put together from pieces
+// without lower-casing any word again.
 class WindowWords {
  public:
   explicit WindowWords(std::span<const std::string_view> words);
