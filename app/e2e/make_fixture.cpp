@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/testing/fixture.h"
+#include "dictionary/testing/fixture.h"
 
 namespace {
 

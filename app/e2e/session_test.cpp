@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/layout.h"
+#include "layout/layout.h"
 #include "pty_program.h"
 #include "screen_model.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/glosses.h"
-#include "core/morphology.h"
+#include "dictionary/glosses.h"
+#include "dictionary/morphology.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "base/utf8.h"
-#include "core/app.h"
+#include "state/app.h"
 
 namespace qm::program {
 

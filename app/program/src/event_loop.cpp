@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "core/layout_file.h"
-#include "core/view.h"
+#include "layout/layout_file.h"
+#include "view/render.h"
 #include "program/keys.h"
 #include "program/mouse.h"
 

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "core/testing/fixture.h"
-#include "core/ui/buffer.h"
-#include "core/ui/frame.h"
-#include "core/view.h"
+#include "dictionary/testing/fixture.h"
+#include "ui/buffer.h"
+#include "ui/frame.h"
+#include "view/render.h"
 
 namespace qm::program {
 namespace {

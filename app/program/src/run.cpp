@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "core/app.h"
-#include "core/glosses.h"
-#include "core/layout_file.h"
-#include "core/morphology.h"
-#include "core/view_state.h"
+#include "state/app.h"
+#include "dictionary/glosses.h"
+#include "layout/layout_file.h"
+#include "dictionary/morphology.h"
+#include "view/view_state.h"
 #include "input/event_source.h"
 #include "program/event_loop.h"
 #include "program/startup.h"

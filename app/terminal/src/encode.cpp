@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "core/ui/text.h"
+#include "ui/text.h"
 
 namespace qm::term {
 

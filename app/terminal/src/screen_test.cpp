@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/block.h"
+#include "base/os_error.h"
 #include "terminal/testing/captured_output.h"
 #include "terminal/testing/terminal_probe.h"
+#include "ui/block.h"
 
 namespace qm::term {
 namespace {

@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/expand.h"
-#include "core/testing/fixture.h"
+#include "dictionary/expansions.h"
+#include "dictionary/links.h"
+#include "dictionary/testing/fixture.h"
 #include "format/multi_bin.h"
 #include "synth/synthetic.h"
 

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "base/error.h"
-#include "core/app.h"
-#include "core/view_state.h"
+#include "state/app.h"
+#include "view/view_state.h"
 #include "input/event_source.h"
 #include "terminal/screen.h"
 

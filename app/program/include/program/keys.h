@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "core/app.h"
+#include "state/app.h"
 #include "input/event.h"
 
 namespace qm::program {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/app.h"
-#include "core/view_state.h"
+#include "state/app.h"
+#include "view/view_state.h"
 #include "input/event.h"
 
 namespace qm::program {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/ui/buffer.h"
-#include "core/ui/style.h"
+#include "ui/buffer.h"
+#include "ui/style.h"
 
 namespace qm::term {
 

@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "base/error.h"
-#include "core/ui/buffer.h"
-#include "core/ui/frame.h"
-#include "core/ui/rect.h"
 #include "input/size.h"
 #include "terminal/output.h"
+#include "ui/buffer.h"
+#include "ui/frame.h"
+#include "ui/rect.h"
 
 namespace qm::term {
 

@@ -1,8 +1,8 @@
 // What tests read of a terminal object's state between frames.
 #pragma once
 
-#include "core/ui/buffer.h"
-#include "core/ui/rect.h"
+#include "ui/buffer.h"
+#include "ui/rect.h"
 #include "terminal/screen.h"
 
 namespace qm::term {
