@@ -71,17 +71,6 @@ constexpr std::array<NatureWord, 20> kNature = {{
 constexpr std::array<bool, 20> kNatureFront = {false, true,  true,  false, true,  false, false, false, false, false,
                                                false, true,  false, true,  false, true,  false, false, true,  false};
 
-const NominalStems kNen = {"nen", "se", "se", "sta", "seen", "si", "si", "sia", "sten", "siin"};
-const NominalStems kUs = {"s", "kse", "kse", "sta", "kseen", "ksi", "ksi", "ksia", "sten", "ksiin"};
-const NominalStems kUus = {"s", "de", "te", "tta", "teen", "ksi", "ksi", "ksia", "ksien", "ksiin"};
-const NominalStems kTon = {"ton",   "ttoma",  "ttoma",  "tonta",    "ttomaan",
-                           "ttomi", "ttomi", "ttomia", "ttomien", "ttomiin"};
-const NominalStems kIn = {"in", "ime", "ime", "inta", "imeen", "imi", "imi", "imia", "imien", "imiin"};
-const NominalStems kKas = {"kas",   "kkaa",   "kkaa",     "kasta",     "kkaaseen",
-                           "kkai", "kkai", "kkaita", "kkaiden", "kkaisiin"};
-const NominalStems kE = {"e", "ee", "ee", "etta", "eeseen", "ei", "ei", "ita", "iden", "isiin"};
-const NominalStems kEa = {"a", "a", "a", "aa", "aan", "i", "i", "ita", "iden", "isiin"};
-
 bool has_back_vowel(std::string_view s) { return s.find_first_of("aou") != std::string_view::npos; }
 
 std::string harmonise(std::string_view s, bool front_vowels) { return front_vowels ? front(s) : std::string(s); }
@@ -193,13 +182,13 @@ class Builder {
           l.paradigm = table_.nominal(vowel_stems("", "", "a", fv ? "i" : "oi"), fv, false);
           add(w + suffix("la"), l, fv, w + suffix("la"));
         } else if (r < 0.36) {
-          adjective(l, Making::Caritive, kTon, w + suffix("ton"), fv);
+          adjective(l, Making::Caritive, declensions::TON, w + suffix("ton"), fv);
         } else if (r < 0.62) {
           const double k = rng_.unit();
           const std::string s = k < 0.6 ? (w.ends_with("i") ? "nen" : "inen") : k < 0.85 ? "llinen" : "mainen";
-          adjective(l, Making::Adjectival, kNen, w + suffix(s), fv);
+          adjective(l, Making::Adjectival, declensions::NEN, w + suffix(s), fv);
         } else if (r < 0.72) {
-          adjective(l, Making::Abundant, kKas, w + suffix("kas"), fv);
+          adjective(l, Making::Abundant, declensions::KAS, w + suffix("kas"), fv);
         } else {
           l.kind = Kind::Verb;
           l.making = Making::Denominal;
@@ -217,18 +206,18 @@ class Builder {
           add(d + suffix("ja"), l, fv, d + suffix("ja"));
         } else if (r < 0.55) {
           l.making = Making::Action;
-          l.paradigm = table_.nominal(kNen, fv, false);
+          l.paradigm = table_.nominal(declensions::NEN, fv, false);
           // The verb's last tier declines the -minen noun: only a paired verb
           // takes it, so that the two share forms only where planned.
           if (add(d + suffix("minen"), l, fv, d + suffix("minen")) != NONE)
             lexemes_[p].max_level = static_cast<std::uint8_t>(table_.paradigms()[parent.paradigm].levels.size() - 2);
         } else if (r < 0.72) {
           l.making = Making::Action;
-          l.paradigm = table_.nominal(kUs, fv, false);
+          l.paradigm = table_.nominal(declensions::US, fv, false);
           add(drop_last(d) + suffix("us"), l, fv, drop_last(d) + suffix("us"));
         } else if (r < 0.8) {
           l.making = Making::Instrument;
-          l.paradigm = table_.nominal(kIn, fv, false);
+          l.paradigm = table_.nominal(declensions::IN, fv, false);
           add(drop_last(d) + suffix("in"), l, fv, drop_last(d) + suffix("in"));
         } else if (r < 0.9) {
           l.kind = Kind::Verb;
@@ -248,7 +237,7 @@ class Builder {
         const std::string base = nen ? w.substr(0, w.size() - 3) : drop_last(w);
         if (r < 0.45) {
           l.making = Making::Quality;
-          l.paradigm = table_.nominal(kUus, fv, false);
+          l.paradigm = table_.nominal(declensions::UUS, fv, false);
           add(base + suffix(nen ? "suus" : "uus"), l, fv, base + suffix(nen ? "suus" : "uus"));
         } else if (r < 0.8) {
           l.kind = Kind::Adverb;
@@ -297,7 +286,7 @@ class Builder {
     const double r = rng_.unit();
     if (r < 0.4 && ends_with_vowel(word)) {
       l.making = Making::Surname;
-      l.paradigm = table_.nominal(kNen, fv, false);
+      l.paradigm = table_.nominal(declensions::NEN, fv, false);
       add(capitalised(word) + harmonise("nen", fv), l, fv, "");
     } else if (r < 0.75 && !nature_.empty()) {
       const std::uint32_t n = nature_[rng_.below(nature_.size())];
@@ -403,7 +392,7 @@ class Builder {
     const std::uint32_t v = verbs_[rng_.below(verbs_.size())];
     if (lexemes_[v].paired) return;
     const std::string& d = stems_[v];
-    Lexeme l{.paradigm = table_.nominal(kNen, front_[v], false),
+    Lexeme l{.paradigm = table_.nominal(declensions::NEN, front_[v], false),
              .kind = Kind::Noun,
              .making = Making::Action,
              .sense = lexemes_[v].sense,
@@ -513,14 +502,14 @@ class Builder {
     if (r < 0.62) return base_noun(body, c, "u", "ui", fv, idea);
     if (r < 0.74) return base_noun(body, c, "i", "i", fv, idea);
     if (r < 0.84) return base_noun(body, c, "i", "ei", fv, idea);
-    if (r < 0.92) return special(kE, "e");
+    if (r < 0.92) return special(declensions::E, "e");
     if (r < 0.96) {
-      Lexeme l{.paradigm = table_.nominal(kNen, fv, false), .kind = Kind::Noun, .idea = idea};
+      Lexeme l{.paradigm = table_.nominal(declensions::NEN, fv, false), .kind = Kind::Noun, .idea = idea};
       const std::string word = body + harmonise("nen", fv);
       return add(word, l, fv, word);
     }
-    if (r < 0.98) return special(kIn, "in");
-    return special(kUs, "us");
+    if (r < 0.98) return special(declensions::IN, "in");
+    return special(declensions::US, "us");
   }
 
   // beside_noun: the root has a noun, whose forms a verb of the same stem
@@ -566,11 +555,11 @@ class Builder {
       return add(word, l, fv, word);
     }
     if (r < 0.8) {
-      l.paradigm = table_.nominal(kEa, fv, true);
+      l.paradigm = table_.nominal(declensions::EA, fv, true);
       const std::string word = body + cs + harmonise("ea", fv);
       return add(word, l, fv, word);
     }
-    l.paradigm = table_.nominal(kNen, fv, true);
+    l.paradigm = table_.nominal(declensions::NEN, fv, true);
     const std::string word = body + harmonise("inen", fv);
     return add(word, l, fv, word);
   }

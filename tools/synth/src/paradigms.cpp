@@ -83,8 +83,6 @@ void decline(std::vector<Tier>& tiers, const std::string& pre, const std::string
   }
 }
 
-const NominalStems kMinen = {"nen", "se", "se", "sta", "seen", "si", "si", "sia", "sten", "siin"};
-
 // A conjugation from its stems: tier 0 the infinitive, tier 1 the present
 // and past indicative, tier 2 the other moods, the passive and the
 // infinitives, tier 3 the fourth infinitive (-minen) declined.
@@ -134,7 +132,7 @@ std::vector<Tier> conjugate(const Conjugated& v) {
   possessives(t[2], v.inf + "kse", "long first infinitive", true);
   possessives(t[2], v.inf2 + "essa", "inessive of the second infinitive", true);
   possessives(t[2], v.inf3 + "ma", "agent participle", false);
-  decline(t, v.inf3 + "mi", "fourth infinitive ", kMinen, 3, 3, 3, 3);
+  decline(t, v.inf3 + "mi", "fourth infinitive ", declensions::NEN, 3, 3, 3, 3);
   return t;
 }
 

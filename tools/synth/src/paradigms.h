@@ -35,6 +35,21 @@ NominalStems vowel_stems(std::string_view strong, std::string_view weak, std::st
 // (kalain beside kalojen, kivein beside kivien).
 NominalStems with_other_genitive(NominalStems s, std::string_view strong, std::string_view vowel);
 
+// The declensions that do not follow from a stem vowel, each named after its
+// dictionary ending.
+namespace declensions {
+inline const NominalStems NEN = {"nen", "se", "se", "sta", "seen", "si", "si", "sia", "sten", "siin"};  // ihminen
+inline const NominalStems US = {"s", "kse", "kse", "sta", "kseen", "ksi", "ksi", "ksia", "sten", "ksiin"};  // kalastus
+inline const NominalStems UUS = {"s", "de", "te", "tta", "teen", "ksi", "ksi", "ksia", "ksien", "ksiin"};  // vahvuus
+inline const NominalStems TON = {"ton",   "ttoma", "ttoma",  "tonta",   "ttomaan",
+                                 "ttomi", "ttomi", "ttomia", "ttomien", "ttomiin"};  // rahaton
+inline const NominalStems IN = {"in", "ime", "ime", "inta", "imeen", "imi", "imi", "imia", "imien", "imiin"};  // puhelin
+inline const NominalStems KAS = {"kas",  "kkaa", "kkaa",   "kasta",   "kkaaseen",
+                                 "kkai", "kkai", "kkaita", "kkaiden", "kkaisiin"};  // voimakas
+inline const NominalStems E = {"e", "ee", "ee", "etta", "eeseen", "ei", "ei", "ita", "iden", "isiin"};  // huone
+inline const NominalStems EA = {"a", "a", "a", "aa", "aan", "i", "i", "ita", "iden", "isiin"};  // korkea
+}  // namespace declensions
+
 enum class Conjugation : std::uint8_t {
   Vowel,      // lukea, puhua, antaa: cluster + vowel + a
   Consonant,  // tulla, mennä, purra, pestä: vowel + l/n/r/s + a
@@ -51,9 +66,10 @@ std::string front(std::string_view s);
 
 class ParadigmTable {
  public:
-  // Dictionary ending and the rest of the paradigm; comparison adds the
-  // comparative and superlative declensions.
+  // The paradigm of a declension, its nominative singular the dictionary
+  // ending; comparison adds the comparative and superlative declensions.
   std::uint16_t nominal(const NominalStems& stems, bool front_vowels, bool comparison);
+  // The paradigm of a conjugation, its first infinitive the dictionary ending.
   std::uint16_t verb(const VerbStems& stems, bool front_vowels);
   // The word itself and nothing else.
   std::uint16_t uninflected();
