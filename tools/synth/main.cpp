@@ -70,15 +70,20 @@ int main(int argc, char** argv) {
     const auto& s = data.stats;
     std::printf(
         "synth_data: %zu headwords (longest %zu bytes), body %zu bytes (%zu records of one sense, longest "
-        "meaning %zu), glosses.fst %zu bytes, glosses.bin %zu bytes\n"
+        "meaning %zu), inflections-multi.bin %zu bytes\n"
         "            %zu forms (longest %zu bytes; %zu headwords are their own form, %zu of them in a multi "
-        "entry), %zu multi entries (at most %zu ids), inflections.fst %zu bytes, inflections-multi.bin %zu "
-        "bytes\n"
-        "            generated in %.1f s\n",
+        "entry), %zu multi entries (at most %zu ids)\n",
         data.headwords.size(), s.longest_headword, s.body_size, s.records_one_sense, s.max_meaning,
-        f.glosses_fst.size(), f.glosses_bin.size(), s.form_count, s.longest_form, s.self_forms, s.self_in_multi,
-        s.multi_count, s.max_multi_ids, f.inflections_fst.size(), f.multi_bin.size(),
-        std::chrono::duration<double>(t1 - t0).count());
+        f.multi_bin.size(), s.form_count, s.longest_form, s.self_forms, s.self_in_multi, s.multi_count,
+        s.max_multi_ids);
+    const auto size_line = [](const char* name, std::size_t size, std::size_t target) {
+      const double off = target == 0 ? 0.0 : 100.0 * (static_cast<double>(size) / static_cast<double>(target) - 1.0);
+      std::printf("            %-15s %10zu bytes, target %10zu (%+.1f%%)\n", name, size, target, off);
+    };
+    size_line("glosses.fst", f.glosses_fst.size(), options.glosses_fst_bytes);
+    size_line("glosses.bin", f.glosses_bin.size(), options.glosses_bin_bytes);
+    size_line("inflections.fst", f.inflections_fst.size(), options.inflections_fst_bytes);
+    std::printf("            generated in %.1f s\n", std::chrono::duration<double>(t1 - t0).count());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "synth_data: %s\n", e.what());
     return 1;

@@ -1,8 +1,9 @@
-// Inflected forms: each headword takes the first n suffixes (by a fixed random
-// rank) of one paradigm, and the forms of all headwords come out merged in
-// ascending byte order without sorting them, since the forms of one headword
-// all begin with it: a headword's stream joins the merge once the merge has
-// reached the headword itself.
+// Inflected forms: a headword's forms are its stem (the headword without the
+// paradigm's dictionary ending) followed by the first n endings (by rank) of
+// its paradigm. The forms of all headwords come out merged in ascending byte
+// order without sorting them, since every form of a headword begins with its
+// stem: a headword's stream joins the merge once the merge has reached the
+// stem.
 #pragma once
 
 #include <cstddef>
@@ -13,30 +14,37 @@
 #include <string_view>
 #include <vector>
 
-#include "rng.h"
-
 namespace qm::synthetic {
 
-// One paradigm: suffixes in ascending byte order, and for each its rank; the
-// empty suffix (the headword itself) has rank 0.
+// One paradigm: endings in ascending byte order, and for each its rank. Rank
+// 0 is the dictionary ending, which the headword itself ends with; ranks run
+// tier by tier (singular cases, plural cases, possessive forms, ...), and
+// levels holds the rank counts at which a tier is complete.
 struct Paradigm {
   std::vector<std::string> suffixes;
   std::vector<std::uint32_t> rank;
   std::vector<std::uint32_t> by_rank;  // rank -> index into suffixes
+  std::vector<std::uint32_t> levels;   // ascending; the first is 1, the last the number of endings
+  std::vector<std::string> labels;     // by rank: what the form is ("genitive singular")
+
+  std::size_t strip() const { return suffixes[by_rank[0]].size(); }
 };
 
-std::vector<Paradigm> make_paradigms(Rng& rng);
+// The paradigm of these endings, ranked in the order given (no ending twice),
+// with their labels and the rank counts that complete each tier.
+Paradigm ranked_paradigm(std::vector<std::string> by_rank, std::vector<std::string> labels,
+                         std::vector<std::uint32_t> levels);
 
 // How one headword inflects.
 struct Inflection {
   std::uint16_t paradigm = 0;
-  std::uint16_t count = 1;  // suffixes taken, by rank
-  bool self = true;         // false: the empty suffix is left out
+  std::uint16_t count = 1;  // endings taken, by rank
+  bool self = true;         // false: the dictionary ending is left out
 };
 
 // One merged form: its bytes, the base ids of every headword that makes it
 // (in no particular order, each once), and whether one of them makes it with
-// the empty suffix.
+// the dictionary ending.
 struct MergedForm {
   std::string_view form;
   std::span<const std::uint32_t> ids;

@@ -1,5 +1,8 @@
-// Gloss records: English-like meanings that mention other headwords, phrases
-// and inflected forms, with the body size steered to a target.
+// Gloss records: English meanings that say what a headword is from how it was
+// made (kalastaja: "one who fishes", kalan: "genitive singular of kala"), in a
+// reused vocabulary whose phrases repeat as real glosses do, and that mention
+// other headwords, phrases and inflected forms (the words a headword comes
+// from most often).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +12,7 @@
 
 #include "format/writers.h"
 #include "forms.h"
+#include "headwords.h"
 #include "rng.h"
 
 namespace qm::synthetic {
@@ -20,22 +24,36 @@ extern const std::vector<std::string> POS_NAMES;
 
 class MeaningWriter {
  public:
-  MeaningWriter(const std::vector<std::string>& headwords, const std::vector<Inflection>& inflections,
-                const std::vector<Paradigm>& paradigms);
+  MeaningWriter(const Lexicon& lexicon, const std::vector<Inflection>& inflections);
 
-  // A meaning of about target bytes (at most MAX_MEANING_BYTES) in which each
-  // word is a mention of a headword or one of its forms with the given chance.
-  std::string meaning(Rng& rng, std::size_t target, double mention) const;
+  // A meaning of headword id of about target bytes (at most
+  // MAX_MEANING_BYTES): the first meaning of a sense (first) says what the
+  // headword is, from how it was made; the rest, and the other meanings, are
+  // the phrases of its idea, each in its place a mention of a headword or of
+  // one of its forms (most often of the words it is made of) with the given
+  // chance.
+  std::string gloss(Rng& rng, std::uint32_t id, std::size_t target, bool first, double mention_chance) const;
+  // A meaning of about target bytes of loose words, each a mention of any
+  // headword with the given chance.
+  std::string meaning(Rng& rng, std::size_t target, double mention_chance) const;
   // A meaning of exactly length bytes (1 to MAX_MEANING_BYTES).
-  std::string meaning_of_length(Rng& rng, std::size_t length, double mention) const;
+  std::string meaning_of_length(Rng& rng, std::size_t length, double mention_chance) const;
 
  private:
   std::string mention(Rng& rng) const;
+  std::string mention_of(Rng& rng, std::uint32_t id) const;
+  std::string definition(Rng& rng, std::uint32_t id) const;
+  std::string short_definition(Rng& rng, std::uint32_t id) const;
+  std::string addition_mention(Rng& rng, std::uint32_t id) const;
+  std::string addition_of(Rng& rng, Kind sense, std::uint32_t idea) const;
+  std::string word_of(Rng& rng, Kind sense) const;
+  std::string synonym(Kind sense, std::uint32_t idea, std::size_t k) const;
 
-  const std::vector<std::string>& headwords_;
+  const Lexicon& lexicon_;
   const std::vector<Inflection>& inflections_;
-  const std::vector<Paradigm>& paradigms_;
   std::vector<std::uint32_t> mentionable_;  // lower-case headwords
+  Zipf nouns_, verbs_, adjectives_, labels_, syn_rank_;
+  std::vector<std::vector<std::string>> lines_[3];  // nouns, verbs, adjectives: phrases by idea
 };
 
 // A part-of-speech index, the most used first.

@@ -1,8 +1,12 @@
-// A small deterministic random generator (splitmix64) and helpers.
+// A small deterministic random generator (splitmix64) and helpers, among
+// them a Zipf-distributed draw.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qm::synthetic {
 
@@ -22,6 +26,25 @@ class Rng {
 
  private:
   std::uint64_t state_;
+};
+
+// Draws 0..n-1 with weights 1 / (i + offset)^exponent, the low indices the
+// most often, as words are used in text.
+class Zipf {
+ public:
+  Zipf(std::size_t n, double exponent, double offset = 1.0) : cumulative_(n) {
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) cumulative_[i] = sum += std::pow(static_cast<double>(i) + offset, -exponent);
+    for (double& c : cumulative_) c /= sum;
+  }
+  std::size_t operator()(Rng& rng) const {
+    const auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), rng.unit());
+    return std::min<std::size_t>(static_cast<std::size_t>(it - cumulative_.begin()), cumulative_.size() - 1);
+  }
+  std::size_t size() const { return cumulative_.size(); }
+
+ private:
+  std::vector<double> cumulative_;
 };
 
 }  // namespace qm::synthetic

@@ -1,17 +1,15 @@
 #include "synth/synthetic.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "format/multi_bin.h"
 #include "format/writers.h"
 #include "fst/builder.h"
-#include "headwords.h"
 #include "forms.h"
+#include "headwords.h"
+#include "inflections.h"
 #include "records.h"
 #include "rng.h"
 
@@ -29,66 +27,9 @@ void insert_or_throw(fst::FstBuilder& builder, std::string_view key, std::uint64
   if (auto ok = builder.insert(key, value); !ok) throw std::runtime_error(ok.error().message());
 }
 
-bool has_front_vowels(const std::string& w) {
-  const bool front = w.find("ä") != std::string::npos || w.find("ö") != std::string::npos || w.find('y') != std::string::npos;
-  const bool back = w.find_first_of("aou") != std::string::npos;
-  return front && !back;
-}
-
-// Paradigm and suffix count of every headword, the counts summing to forms.
-// Counts come from a few levels, so that many headwords share their suffix
-// set (and the map its subtrees), as real paradigms do.
-std::vector<Inflection> make_inflections(Rng& rng, const std::vector<std::string>& hw,
-                                         const std::vector<Paradigm>& paradigms, std::size_t forms) {
-  static constexpr std::array<int, 13> kLevels = {1, 6, 15, 30, 50, 75, 100, 130, 160, 200, 234, 320, 505};
-  std::vector<Inflection> out(hw.size());
-  std::vector<std::uint8_t> level(hw.size(), 0);
-  std::vector<std::uint8_t> top(hw.size(), 0);  // highest level allowed
-  const double mean = hw.empty() ? 1.0 : static_cast<double>(forms) / static_cast<double>(hw.size());
-  const double sigma = 0.8;
-  const double mu = std::log(std::max(mean, 1.0)) - sigma * sigma / 2;
-  long long total = 0;
-  for (std::size_t i = 0; i < hw.size(); ++i) {
-    const std::string& h = hw[i];
-    const bool verbal = (h.ends_with("a") || h.ends_with("ä")) && rng.chance(0.4);
-    const std::size_t copy = rng.below(2);
-    Inflection& inf = out[i];
-    inf.paradigm = static_cast<std::uint16_t>(copy * 4 + (verbal ? 2 : 0) + (has_front_vowels(h) ? 1 : 0));
-    const bool affix = h.starts_with("-") || h.ends_with("-");
-    const auto size = static_cast<int>(paradigms[inf.paradigm].suffixes.size());
-    while (!affix && top[i] + 1u < kLevels.size() && kLevels[top[i] + 1u] <= size) ++top[i];
-    const double z = std::sqrt(-2.0 * std::log(1.0 - rng.unit())) * std::cos(6.283185307179586 * rng.unit());
-    const double n = std::exp(mu + sigma * z);
-    while (level[i] < top[i] && std::abs(kLevels[level[i] + 1u] - n) < std::abs(kLevels[level[i]] - n)) ++level[i];
-    total += kLevels[level[i]];
-  }
-  // Steer the sum to the target by moving headwords between levels, then let
-  // one headword take the remainder.
-  long long diff = static_cast<long long>(forms) - total;
-  for (std::size_t tries = 0; diff != 0 && tries < 50 * hw.size() + 100; ++tries) {
-    const std::size_t i = rng.below(hw.size());
-    if (diff > 0 && level[i] < top[i]) {
-      const long long d = kLevels[level[i] + 1u] - kLevels[level[i]];
-      if (d <= diff) ++level[i], diff -= d;
-    } else if (diff < 0 && level[i] > 0) {
-      const long long d = kLevels[level[i]] - kLevels[level[i] - 1u];
-      if (d <= -diff) --level[i], diff += d;
-    }
-  }
-  for (std::size_t i = 0; i < hw.size(); ++i) out[i].count = static_cast<std::uint16_t>(kLevels[level[i]]);
-  for (std::size_t i = 0; i < hw.size() && diff != 0; ++i) {
-    const int room = diff > 0 ? kLevels[top[i]] - out[i].count : 1 - out[i].count;
-    const long long step = diff > 0 ? std::min<long long>(diff, room) : std::max<long long>(diff, room);
-    out[i].count = static_cast<std::uint16_t>(out[i].count + step);
-    diff -= step;
-  }
-  // One headword is not a form of itself.
-  if (!hw.empty()) out[hw.size() / 2].self = false;
-  return out;
-}
-
 std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::vector<std::string>& hw,
                                         const MeaningWriter& writer, Data& data, std::vector<std::uint8_t>& fst) {
+  constexpr double kMention = 0.35;  // chance that a phrase added to a meaning mentions a headword
   const std::size_t n = hw.size();
   // Which records have several senses, and which of them are rich.
   std::vector<std::uint8_t> kind(n, 0);  // 0 one sense, 1 several, 2 rich
@@ -113,15 +54,18 @@ std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::v
   for (auto k : kind) rich_left += k == 2 ? 1 : 0;
   double rich_size = 3300;  // running estimate of a rich record's size
   std::size_t rich_made = 0, rich_bytes = 0;
+  // How far ordinary records come out longer than they aim (a meaning says at
+  // least what its headword is), as a running mean: they aim that much lower.
+  double excess = 0;
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<StoredSense> senses;
     const double remaining = static_cast<double>(o.body_bytes) - static_cast<double>(body.size());
     // The records before the last aim a little short; the last one fills the
     // body to its exact size with as many meanings as it needs.
     const double reserve = 2.0 * static_cast<double>(MAX_MEANING_BYTES);
-    const double average = std::max(
-        8.0, (remaining - reserve - static_cast<double>(rich_left) * rich_size) /
-                 static_cast<double>(std::max<std::size_t>(1, n - i - rich_left)));
+    const double share = (remaining - reserve - static_cast<double>(rich_left) * rich_size) /
+                         static_cast<double>(std::max<std::size_t>(1, n - i - rich_left));
+    const double average = std::max(8.0, share - excess);
     if (i + 1 == n && remaining >= 6) {
       StoredSense sense{0, {}};
       auto left = static_cast<std::size_t>(remaining) - 3;  // sense count and sense head
@@ -160,7 +104,8 @@ std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::v
                            static_cast<double>(k);
         for (std::size_t j = 0; j < k; ++j) {
           const double target = std::max(3.0, per * (0.4 + 1.2 * rng.unit()));
-          sense.meanings.push_back(writer.meaning(rng, static_cast<std::size_t>(target), 0.08));
+          sense.meanings.push_back(
+              writer.gloss(rng, static_cast<std::uint32_t>(i), static_cast<std::size_t>(target), j == 0, kMention));
         }
         senses.push_back(std::move(sense));
       }
@@ -174,6 +119,8 @@ std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::v
       --rich_left;
       rich_bytes += body.size() - before;
       rich_size = static_cast<double>(rich_bytes) / static_cast<double>(++rich_made);
+    } else if (i + 1 != n) {
+      excess += 0.002 * (static_cast<double>(body.size() - before) - average - excess);
     }
   }
   data.stats.body_size = body.size();
@@ -181,75 +128,36 @@ std::vector<std::uint8_t> build_glosses(Rng& rng, const Options& o, const std::v
   return or_throw(write_glosses_bin(POS_NAMES, body, o.zstd_level));
 }
 
-// Extra base ids of an ambiguous headword's forms (always the same for one
-// headword, as homographs share their partners).
-std::vector<std::uint32_t> partners(std::uint64_t seed, std::uint32_t id, std::size_t headwords, bool widest) {
-  Rng rng(seed ^ (0x2545f4914f6cdd1dull * (id + 1)));
-  const double r = rng.unit();
-  std::size_t extra = r < 0.9 ? 1 : r < 0.98 ? rng.between(2, 4) : rng.between(5, 20);
-  if (widest) extra = 34;
-  std::vector<std::uint32_t> ids{id};
-  while (ids.size() < 1 + extra && ids.size() < headwords) {
+// Further base ids for the widest multi entry.
+void widen(std::uint64_t seed, std::vector<std::uint32_t>& ids, std::size_t headwords, std::size_t size) {
+  Rng rng(seed ^ 0x2545f4914f6cdd1dull);
+  while (ids.size() < size && ids.size() < headwords) {
     const auto other = static_cast<std::uint32_t>(rng.below(headwords));
     if (std::find(ids.begin(), ids.end(), other) == ids.end()) ids.push_back(other);
   }
-  return ids;
 }
 
-// Multi entries come from forms that several headwords make, and from
-// ambiguous headwords: their own form and a few of their short forms also
-// belong to partner headwords. Keeping the other forms single-valued lets
-// the map share their subtrees.
-void build_inflections(const Options& o, Rng& rng, const std::vector<std::string>& hw,
-                       const std::vector<Inflection>& inflections, const std::vector<Paradigm>& paradigms,
+// Multi entries come from forms that several headwords make (a -minen noun
+// and its verb, and words that happen to share forms), and from headwords
+// that are inflected forms of other headwords.
+void build_inflections(const Options& o, const Lexicon& lex, const std::vector<Inflection>& inflections,
                        Data& data) {
-  constexpr std::size_t kShort = 3;  // bytes of a suffix that may carry a multi entry
-  const std::size_t self_target = std::min(o.self_in_multi, o.multi_entries);
-  const std::size_t other_target = o.multi_entries - self_target;
-  std::vector<bool> ambiguous(hw.size(), false);
-  {
-    std::vector<std::uint32_t> candidates;
-    for (std::uint32_t i = 0; i < hw.size(); ++i)
-      if (inflections[i].self) candidates.push_back(i);
-    for (std::size_t k = 0; k < std::min(self_target, candidates.size()); ++k) {
-      std::swap(candidates[k], candidates[k + rng.below(candidates.size() - k)]);
-      ambiguous[candidates[k]] = true;
-    }
-  }
-  // Short non-empty suffixes of every paradigm below each rank.
-  std::vector<std::vector<std::uint32_t>> short_below(paradigms.size());
-  for (std::size_t p = 0; p < paradigms.size(); ++p) {
-    const Paradigm& par = paradigms[p];
-    short_below[p].assign(par.by_rank.size() + 1, 0);
-    for (std::size_t r = 0; r < par.by_rank.size(); ++r) {
-      const std::string& suffix = par.suffixes[par.by_rank[r]];
-      short_below[p][r + 1] = short_below[p][r] + (!suffix.empty() && suffix.size() <= kShort ? 1 : 0);
-    }
-  }
-  std::size_t short_left = 0;
-  for (std::uint32_t i = 0; i < hw.size(); ++i)
-    if (ambiguous[i]) short_left += short_below[inflections[i].paradigm][inflections[i].count];
-
+  constexpr std::size_t kWidest = 35;  // ids of the widest multi entry, the 101st
   fst::FstBuilder builder;
   std::vector<std::vector<std::uint32_t>> multi;
   multi.reserve(o.multi_entries + 1024);
-  std::size_t forms_seen = 0, self_seen = 0, self_multi = 0, other_multi = 0;
+  std::size_t forms_seen = 0, self_seen = 0, self_multi = 0;
   std::vector<std::uint32_t> ids;
   Stats& st = data.stats;
-  merge_forms(hw, inflections, paradigms, MAX_KEY_BYTES, [&](const MergedForm& f) {
+  merge_forms(lex.words, inflections, lex.paradigms, MAX_KEY_BYTES, [&](const MergedForm& f) {
     ids.assign(f.ids.begin(), f.ids.end());
-    if (ids.size() == 1 && ambiguous[ids[0]]) {
-      const std::size_t suffix = f.form.size() - hw[ids[0]].size();
-      bool make = f.self;
-      if (!f.self && suffix <= kShort) {
-        // Selection sampling over the short forms of ambiguous headwords.
-        const std::size_t need = other_target > other_multi ? other_target - other_multi : 0;
-        make = rng.unit() * static_cast<double>(std::max<std::size_t>(short_left, 1)) < static_cast<double>(need);
-        if (short_left > 0) --short_left;
-      }
-      if (make) ids = partners(o.seed, ids[0], hw.size(), multi.size() == 100);
+    for (std::size_t k = 0, n = ids.size(); k < n; ++k) {
+      const Lexeme& l = lex.lexemes[ids[k]];
+      if (l.making == Making::FormOf && std::find(ids.begin(), ids.end(), l.parent) == ids.end())
+        ids.push_back(l.parent);
     }
-    if (ids.size() > 35) ids.resize(35);
+    if (ids.size() > 1 && multi.size() == 100) widen(o.seed, ids, lex.words.size(), kWidest);
+    if (ids.size() > kWidest) ids.resize(kWidest);
     std::uint64_t value;
     if (ids.size() == 1) {
       value = ids[0];
@@ -258,7 +166,7 @@ void build_inflections(const Options& o, Rng& rng, const std::vector<std::string
       value = MULTI_FLAG | static_cast<std::uint32_t>(multi.size());
       st.max_multi_ids = std::max(st.max_multi_ids, ids.size());
       multi.push_back(ids);
-      (f.self ? self_multi : other_multi)++;
+      if (f.self) ++self_multi;
     }
     insert_or_throw(builder, f.form, value);
     st.longest_form = std::max(st.longest_form, f.form.size());
@@ -285,6 +193,9 @@ Options Options::scaled(double factor) {
   o.multi_entries = scale(o.multi_entries);
   o.self_in_multi = scale(o.self_in_multi);
   o.rich_entries = std::max<std::size_t>(scale(o.rich_entries), 1);
+  o.glosses_fst_bytes = scale(o.glosses_fst_bytes);
+  o.glosses_bin_bytes = scale(o.glosses_bin_bytes);
+  o.inflections_fst_bytes = scale(o.inflections_fst_bytes);
   return o;
 }
 
@@ -292,14 +203,15 @@ Data generate(const Options& o) {
   if (o.headwords < 2) throw std::invalid_argument("a synthetic dataset needs at least two headwords");
   Rng rng(o.seed);
   Data data;
-  data.headwords = make_headwords(rng, o.headwords);
+  const MultiPlan plan = plan_multi(o);
+  const Lexicon lexicon = make_lexicon(rng, o.headwords, plan.listed_forms, plan.pairs);
+  data.headwords = lexicon.words;
   const auto& hw = data.headwords;
   for (const auto& h : hw) data.stats.longest_headword = std::max(data.stats.longest_headword, h.size());
-  const std::vector<Paradigm> paradigms = make_paradigms(rng);
-  const std::vector<Inflection> inflections = make_inflections(rng, hw, paradigms, o.forms);
-  const MeaningWriter writer(hw, inflections, paradigms);
+  const std::vector<Inflection> inflections = inflect(rng, lexicon, o, plan);
+  const MeaningWriter writer(lexicon, inflections);
   data.files.glosses_bin = build_glosses(rng, o, hw, writer, data, data.files.glosses_fst);
-  build_inflections(o, rng, hw, inflections, paradigms, data);
+  build_inflections(o, lexicon, inflections, data);
   return data;
 }
 

@@ -75,6 +75,8 @@ TEST(SyntheticTest, FormsAndMultiEntries) {
   const auto& st = l.data.stats;
   EXPECT_NEAR(static_cast<double>(st.form_count), static_cast<double>(o.forms), 0.002 * static_cast<double>(o.forms));
   EXPECT_NEAR(static_cast<double>(st.multi_count), static_cast<double>(o.multi_entries), 0.05 * static_cast<double>(o.multi_entries));
+  EXPECT_NEAR(static_cast<double>(st.self_in_multi), static_cast<double>(o.self_in_multi),
+              0.05 * static_cast<double>(o.self_in_multi));
   EXPECT_EQ(st.longest_form, 90u);
   EXPECT_EQ(st.max_multi_ids, 35u);
   EXPECT_EQ(l.set.morphology.fst().key_count, st.form_count);

@@ -1,8 +1,10 @@
 // Synthetic datasets of the compiled-in data's shape and size: Finnish-like
-// headwords in byte order, gloss records whose meanings mention other
-// headwords, phrases and inflected forms (so that links and expansions occur),
-// and inflected forms with single and multi base ids. Deterministic from the
-// seed; written with the project's own writers.
+// headwords in byte order (roots, derivations, compounds, names and phrases
+// that share prefixes and endings as Finnish words do), gloss records in a
+// reused English vocabulary whose meanings mention other headwords, phrases
+// and inflected forms (so that links and expansions occur), and the forms of
+// a few Finnish-like paradigms with single and multi base ids. Deterministic
+// from the seed; written with the project's own writers.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +26,11 @@ struct Options {
   std::size_t rich_entries = 200;        // entries with 5 senses of meanings full of mentions
   int zstd_level = 19;
   std::uint64_t seed = 0x5eed;
+  // The sizes of the compiled-in files, which the files made should come
+  // near; reported beside them, not enforced.
+  std::size_t glosses_fst_bytes = 2'069'451;
+  std::size_t glosses_bin_bytes = 2'555'044;
+  std::size_t inflections_fst_bytes = 7'460'289;
 
   // The defaults scaled down by the given factor (0 < factor <= 1).
   static Options scaled(double factor);
