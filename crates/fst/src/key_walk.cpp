@@ -1,6 +1,6 @@
 #include "fst/key_walk.h"
 
-#include "path_read.h"
+#include "node_layout.h"
 
 namespace qm::fst {
 
@@ -9,7 +9,7 @@ void KeyWalk::feed(std::string_view bytes) {
   const detail::MapBytes m = detail::map_bytes(*fst_);
   for (const char c : bytes) {
     Transition t;
-    if (!detail::follow_transition(m, address_, static_cast<std::uint8_t>(c), t)) {
+    if (!detail::follow(m, address_, static_cast<std::uint8_t>(c), t)) {
       alive_ = false;
       return;
     }
@@ -20,12 +20,10 @@ void KeyWalk::feed(std::string_view bytes) {
 
 std::optional<std::uint64_t> KeyWalk::value() const {
   if (!alive_) return std::nullopt;
-  PathNode node;
-  std::uint64_t final_output;
-  if (!detail::decode_path(node, final_output, detail::map_bytes(*fst_), address_) || !node.is_final) {
-    return std::nullopt;
-  }
-  return sum_ + final_output;
+  const detail::MapBytes m = detail::map_bytes(*fst_);
+  const auto node = detail::NodeLayout::decode(m, address_);
+  if (!node || !node->is_final) return std::nullopt;
+  return sum_ + node->final_output(m);
 }
 
 }  // namespace qm::fst

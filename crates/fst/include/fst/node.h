@@ -9,11 +9,6 @@
 
 namespace qm::fst {
 
-inline constexpr std::uint32_t INDEX_THRESHOLD = 32;
-// Input bytes that Chained and Single nodes store as a code 1..63.
-inline constexpr std::string_view CODED_INPUTS =
-    "te/oasripcnw.hlm-du012g=:bf3y5&_4v9678k%?xCDASFIBEjPTzRNM+LOqHG";
-
 enum class NodeKind : std::uint8_t { Chained, Single, Multi, Leaf };
 
 struct Transition {
