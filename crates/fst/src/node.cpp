@@ -1,3 +1,4 @@
+// Node, the decoded node of the map's interface, read through the decoder.
 #include "fst/node.h"
 
 #include "node_layout.h"

@@ -19,7 +19,8 @@
 #include <optional>
 
 #include "base/bytes.h"
-#include "fst/node.h"
+#include "fst/fst.h"
+#include "fst/transition.h"
 #include "node_format.h"
 
 namespace qm::fst::detail {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fst/builder.h"
+#include "fst/node.h"
 #include "test_files.h"
 
 namespace qm::fst {

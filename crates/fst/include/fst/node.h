@@ -6,18 +6,9 @@
 #include <string_view>
 
 #include "fst/fst.h"
+#include "fst/transition.h"
 
 namespace qm::fst {
-
-enum class NodeKind : std::uint8_t { Chained, Single, Multi, Leaf };
-
-struct Transition {
-  std::uint8_t input = 0;
-  std::uint64_t output = 0;
-  std::uint32_t target = 0;
-
-  friend bool operator==(const Transition&, const Transition&) = default;
-};
 
 struct Node {
   std::uint64_t version = 0;
