@@ -21,9 +21,12 @@ void KeyWalk::feed(std::string_view bytes) {
 std::optional<std::uint64_t> KeyWalk::value() const {
   if (!alive_) return std::nullopt;
   const detail::MapBytes m = detail::map_bytes(*fst_);
-  const auto node = detail::NodeLayout::decode(m, address_);
-  if (!node || !node->is_final) return std::nullopt;
-  return sum_ + node->final_output(m);
+  std::optional<std::uint64_t> value;
+  detail::read_node(m, address_, [&](const detail::NodeLayout& n) {
+    if (n.is_final) value = sum_ + n.final_output(m);
+    return true;
+  });
+  return value;
 }
 
 }  // namespace qm::fst

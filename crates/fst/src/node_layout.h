@@ -58,9 +58,11 @@ inline std::int64_t find_input(const std::uint8_t* lowest, std::int64_t count, s
 struct NodeLayout {
   std::uint32_t end = 0;     // the node's lowest byte (0 for the leaf)
   std::uint32_t ntrans = 0;  // 1 for Chained and Single, 0 for the leaf
-  // Multi: the positions of transition 0's input, target delta and output;
-  // transition i's lie i widths below. Single: those of its delta and output.
+  // Multi: the position just above the inputs (where the index begins, or
+  // the pack-sizes byte); transition i's input lies i + 1 below.
   std::uint32_t inputs = 0;
+  // Single and Multi: the positions of transition 0's target delta and
+  // output; transition i's lie i widths below.
   std::uint32_t deltas = 0;
   std::uint32_t outputs = 0;
   NodeKind kind = NodeKind::Leaf;
@@ -127,7 +129,7 @@ struct NodeLayout {
   }
   bool single_target(const MapBytes& m, std::uint32_t& target) const { return target_at(m, 0, target); }
   std::uint64_t single_output(const MapBytes& m) const { return output_at(m, 0); }
-  std::uint8_t multi_input(const MapBytes& m, std::uint32_t i) const { return m.data[inputs - i]; }
+  std::uint8_t multi_input(const MapBytes& m, std::uint32_t i) const { return m.data[inputs - 1 - i]; }
   bool multi_target(const MapBytes& m, std::uint32_t i, std::uint32_t& target) const {
     return target_at(m, i, target);
   }
@@ -203,8 +205,8 @@ inline bool read_node(const MapBytes& m, std::uint32_t address, OnNode&& on_node
   const std::int64_t end = top - nt * (1 + tsize + osize) - (n.is_final ? osize : 0);
   if (end < 0) return false;
   n.end = static_cast<std::uint32_t>(end);
+  n.inputs = static_cast<std::uint32_t>(top);
   // Without transitions these may lie below 0; they are never used.
-  n.inputs = static_cast<std::uint32_t>(top - 1);
   n.deltas = static_cast<std::uint32_t>(top - nt - tsize);
   n.outputs = static_cast<std::uint32_t>(top - nt * (1 + tsize) - osize);
   return on_node(n);
@@ -238,16 +240,12 @@ inline std::int64_t NodeLayout::find_transition(const MapBytes& m, std::uint8_t 
     case NodeKind::Chained:
     case NodeKind::Single:
       return input == b ? 0 : -1;
-    case NodeKind::Multi: {
-      // Just above the inputs (0 again when a node without transitions has
-      // its inputs' run at offset 0).
-      const std::uint32_t top = inputs + 1;
+    case NodeKind::Multi:
       if (indexed) {
-        const std::uint32_t v = m.data[top + b];
+        const std::uint32_t v = m.data[inputs + b];
         return v < ntrans ? std::int64_t{v} : -1;
       }
-      return find_input(m.data + (top - ntrans), std::int64_t{ntrans}, b);
-    }
+      return find_input(m.data + (inputs - ntrans), std::int64_t{ntrans}, b);
     case NodeKind::Leaf:
       break;
   }
