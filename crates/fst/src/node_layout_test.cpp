@@ -165,6 +165,16 @@ std::vector<std::uint8_t> sample_map() {
   return builder.finish();
 }
 
+// What follow() gives for each input byte at address.
+std::array<std::optional<Transition>, 256> followed_at(const detail::MapBytes& m, std::uint32_t address) {
+  std::array<std::optional<Transition>, 256> followed{};
+  for (unsigned b = 0; b < 256; ++b) {
+    Transition t;
+    if (detail::follow(m, address, static_cast<std::uint8_t>(b), t)) followed[b] = t;
+  }
+  return followed;
+}
+
 // At every address: Node and the lookups' follow() read what the reference
 // reads, and reject what it rejects.
 void expect_reads_as_reference(Bytes file, std::uint64_t version) {
@@ -175,9 +185,9 @@ void expect_reads_as_reference(Bytes file, std::uint64_t version) {
     const auto want = reference.node(a);
     const auto node = Node::decode(version, a, file);
     ASSERT_EQ(node.has_value(), want.has_value());
-    Transition t;
+    std::array<std::optional<Transition>, 256> want_followed{};
     if (!want) {
-      for (unsigned b = 0; b < 256; ++b) EXPECT_FALSE(detail::follow(m, a, static_cast<std::uint8_t>(b), t)) << b;
+      EXPECT_EQ(followed_at(m, a), want_followed);
       continue;
     }
     EXPECT_EQ(node->kind, want->kind);
@@ -191,15 +201,13 @@ void expect_reads_as_reference(Bytes file, std::uint64_t version) {
     ASSERT_EQ(node->ntrans, want->transitions.size());
     for (std::uint32_t i = 0; i < node->ntrans; ++i) EXPECT_EQ(node->transition(i), want->transitions[i]) << i;
     EXPECT_EQ(node->transition(node->ntrans), std::nullopt);
+    std::array<std::optional<std::uint32_t>, 256> found{};
     for (unsigned b = 0; b < 256; ++b) {
-      const auto found = want->found[b];
-      EXPECT_EQ(node->find_transition(static_cast<std::uint8_t>(b)), found) << b;
-      const auto followed = found ? want->transitions[*found] : std::nullopt;
-      ASSERT_EQ(detail::follow(m, a, static_cast<std::uint8_t>(b), t), followed.has_value()) << b;
-      if (followed) {
-        EXPECT_EQ(t, *followed) << b;
-      }
+      found[b] = node->find_transition(static_cast<std::uint8_t>(b));
+      if (want->found[b]) want_followed[b] = want->transitions[*want->found[b]];
     }
+    EXPECT_EQ(found, want->found);
+    EXPECT_EQ(followed_at(m, a), want_followed);
   }
 }
 
