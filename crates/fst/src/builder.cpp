@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "base/bytes.h"
+#include "fst/fst.h"
 
 #include "crc32c.h"
 #include "node_registry.h"

@@ -14,6 +14,7 @@
 #include "crc32c.h"
 #include "fst/node.h"
 #include "fst/stream.h"
+#include "node_format.h"
 
 namespace qm::fst::test {
 
@@ -48,9 +49,9 @@ inline void expect_writer_rules(const std::vector<std::uint8_t>& file) {
     const auto node = view.node(address);
     ASSERT_TRUE(node.has_value()) << address;
     extents.emplace_back(node->end, node->start);
-    const unsigned low = node->state & 0x3F;
-    const unsigned tsize = node->sizes >> 4;
-    const unsigned osize = node->sizes & 0x0F;
+    const unsigned low = node->state & detail::STATE_LOW;
+    const unsigned tsize = detail::target_width(node->sizes);
+    const unsigned osize = detail::output_width(node->sizes);
     std::uint64_t max_delta = 0;
     std::uint64_t max_output = node->is_final ? node->final_output : 0;
     for (std::uint32_t i = 0; i < node->ntrans; ++i) {
@@ -68,7 +69,7 @@ inline void expect_writer_rules(const std::vector<std::uint8_t>& file) {
       const auto t = *node->transition(0);
       const bool chain = t.output == 0 && t.target != LEAF_ADDRESS && t.target == node->end - 1;
       EXPECT_EQ(node->kind, chain ? NodeKind::Chained : NodeKind::Single) << address;
-      const bool coded = CODED_INPUTS.find(static_cast<char>(t.input)) != std::string_view::npos;
+      const bool coded = detail::CODED_INPUTS.find(static_cast<char>(t.input)) != std::string_view::npos;
       EXPECT_EQ(low != 0, coded) << address;
       if (node->kind == NodeKind::Single) {
         EXPECT_EQ(tsize, std::max(1u, fewest_bytes(max_delta))) << address;
@@ -88,7 +89,7 @@ inline void expect_writer_rules(const std::vector<std::uint8_t>& file) {
       EXPECT_EQ(low, 0u) << address;
       EXPECT_EQ(file[address - 1], node->ntrans == 256 ? 1 : node->ntrans) << address;
     }
-    if (node->ntrans > INDEX_THRESHOLD) {
+    if (node->ntrans > detail::INDEX_THRESHOLD) {
       const std::size_t index = address - (low == 0 ? 2 : 1) - 256;
       for (unsigned b = 0; b < 256; ++b) {
         const auto i = node->find_transition(static_cast<std::uint8_t>(b));

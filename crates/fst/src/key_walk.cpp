@@ -1,6 +1,6 @@
 #include "fst/key_walk.h"
 
-#include "path_read.h"
+#include "node_layout.h"
 
 namespace qm::fst {
 
@@ -9,7 +9,7 @@ void KeyWalk::feed(std::string_view bytes) {
   const detail::MapBytes m = detail::map_bytes(*fst_);
   for (const char c : bytes) {
     Transition t;
-    if (!detail::follow_transition(m, address_, static_cast<std::uint8_t>(c), t)) {
+    if (!detail::follow(m, address_, static_cast<std::uint8_t>(c), t)) {
       alive_ = false;
       return;
     }
@@ -20,12 +20,13 @@ void KeyWalk::feed(std::string_view bytes) {
 
 std::optional<std::uint64_t> KeyWalk::value() const {
   if (!alive_) return std::nullopt;
-  PathNode node;
-  std::uint64_t final_output;
-  if (!detail::decode_path(node, final_output, detail::map_bytes(*fst_), address_) || !node.is_final) {
-    return std::nullopt;
-  }
-  return sum_ + final_output;
+  const detail::MapBytes m = detail::map_bytes(*fst_);
+  std::optional<std::uint64_t> value;
+  detail::read_node(m, address_, [&](const detail::NodeLayout& n) {
+    if (n.is_final) value = sum_ + n.final_output(m);
+    return true;
+  });
+  return value;
 }
 
 }  // namespace qm::fst

@@ -45,8 +45,7 @@ std::vector<std::uint8_t> inputs_of(std::size_t n) {
 }
 
 TEST(Node, DecodesSingleAndChainedExample) {
-  File f = test::header(3);
-  test::put_bytes(f, {0x00, 0x10, 0x85, 0xCC});  // offsets 16 to 19
+  const File f = test::single_and_chained_nodes();
   const auto single = Node::decode(3, 18, f);
   ASSERT_TRUE(single.has_value());
   EXPECT_EQ(single->kind, NodeKind::Single);
@@ -72,9 +71,7 @@ TEST(Node, DecodesSingleAndChainedExample) {
 }
 
 TEST(Node, DecodesMultiExample) {
-  File f = test::header(3);
-  f.resize(37, 0);
-  test::put_bytes(f, {0x00, 0x00, 0xBD, 0x01, 0xA1, 0x01, 0x01, 0x0D, 0x70, 0x61, 0x12, 0x42});
+  const File f = test::multi_node_at_48();
   const auto n = Node::decode(3, 48, f);
   ASSERT_TRUE(n.has_value());
   EXPECT_EQ(n->kind, NodeKind::Multi);

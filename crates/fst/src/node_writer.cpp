@@ -1,22 +1,14 @@
 #include "node_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 #include "base/bytes.h"
+#include "node_format.h"
+#include "node_layout.h"
 
 namespace qm::fst::detail {
 namespace {
-
-constexpr std::array<std::uint8_t, 256> make_codes() {
-  std::array<std::uint8_t, 256> codes{};
-  for (std::size_t i = 0; i < CODED_INPUTS.size(); ++i) {
-    codes[static_cast<std::uint8_t>(CODED_INPUTS[i])] = static_cast<std::uint8_t>(i + 1);
-  }
-  return codes;
-}
-constexpr std::array<std::uint8_t, 256> INPUT_CODES = make_codes();
 
 // Fewest bytes that hold v (0 for 0).
 unsigned width_of(std::uint64_t v) {
@@ -39,7 +31,7 @@ void write_chained_or_single(const Transition& t, std::uint32_t end,
   const std::uint8_t code = INPUT_CODES[t.input];
   if (t.output == 0 && t.target != LEAF_ADDRESS && t.target + std::uint64_t{1} == end) {
     if (code == 0) file.push_back(t.input);
-    file.push_back(static_cast<std::uint8_t>(0xC0 | code));
+    file.push_back(static_cast<std::uint8_t>(STATE_CHAINED | code));
     return;
   }
   const std::uint64_t delta = delta_of(t.target, end);
@@ -47,9 +39,9 @@ void write_chained_or_single(const Transition& t, std::uint32_t end,
   const unsigned osize = width_of(t.output);
   put_le(file, t.output, osize);
   put_le(file, delta, tsize);
-  file.push_back(static_cast<std::uint8_t>(tsize << 4 | osize));
+  file.push_back(pack_sizes(tsize, osize));
   if (code == 0) file.push_back(t.input);
-  file.push_back(static_cast<std::uint8_t>(0x80 | code));
+  file.push_back(static_cast<std::uint8_t>(STATE_SINGLE | code));
 }
 
 void write_multi(const NodeContent& node, std::uint32_t end, std::vector<std::uint8_t>& file) {
@@ -69,17 +61,17 @@ void write_multi(const NodeContent& node, std::uint32_t end, std::vector<std::ui
   for (std::size_t i = n; i-- > 0;) put_le(file, ts[i].output, osize);
   for (std::size_t i = n; i-- > 0;) put_le(file, delta_of(ts[i].target, end), tsize);
   for (std::size_t i = n; i-- > 0;) file.push_back(ts[i].input);
-  if (n > INDEX_THRESHOLD) {
+  if (has_index(FST_VERSION, static_cast<std::uint32_t>(n))) {
     const std::size_t index = file.size();
-    file.resize(index + 256, 255);
+    file.resize(index + INDEX_LEN, NO_TRANSITION);
     for (std::size_t i = 0; i < n; ++i) file[index + ts[i].input] = static_cast<std::uint8_t>(i);
   }
-  file.push_back(static_cast<std::uint8_t>(tsize << 4 | osize));
-  const std::uint8_t final_bit = node.is_final ? 0x40 : 0;
-  if (n >= 1 && n <= 63) {
+  file.push_back(pack_sizes(tsize, osize));
+  const std::uint8_t final_bit = node.is_final ? STATE_FINAL : 0;
+  if (n >= 1 && n <= MAX_STATE_COUNT) {
     file.push_back(static_cast<std::uint8_t>(final_bit | n));
   } else {
-    file.push_back(n == 256 ? 1 : static_cast<std::uint8_t>(n));
+    file.push_back(count_byte(n));
     file.push_back(final_bit);
   }
 }
@@ -102,13 +94,15 @@ std::uint32_t write_node(const NodeContent& node, std::vector<std::uint8_t>& fil
 
 bool stored_node_equals(const NodeContent& node, std::uint32_t address,
                         const std::vector<std::uint8_t>& file) {
-  const auto stored = Node::decode(FST_VERSION, address, Bytes(file));
-  if (!stored || stored->is_final != node.is_final || stored->final_output != node.final_output ||
+  const MapBytes m{file.data(), file.size(), FST_VERSION};
+  const auto stored = NodeLayout::decode(m, address);
+  if (!stored || stored->is_final != node.is_final || stored->final_output(m) != node.final_output ||
       stored->ntrans != node.transitions.size()) {
     return false;
   }
   for (std::uint32_t i = 0; i < stored->ntrans; ++i) {
-    if (stored->transition(i) != node.transitions[i]) return false;
+    Transition t;
+    if (!stored->transition(m, i, t) || t != node.transitions[i]) return false;
   }
   return true;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fst/node.h"
+#include "fst/transition.h"
 
 namespace qm::fst::detail {
 

@@ -2,15 +2,39 @@
 
 #include <algorithm>
 
-#include "path_read.h"
+#include "node_layout.h"
 
 namespace qm::fst {
+namespace detail {
+
+// A node on a stream's current path that has transitions still to take,
+// decoded once on arrival. Nodes with nothing left to take (the leaf, a node
+// whose last transition is being followed, a node of one transition, which
+// is followed on the way down, and a node whose state can no longer match)
+// need no frame: returning to them would only be leaving them again.
+struct StreamFrame {
+  PrefixState state;  // automaton state on arrival (unused by AllKeys)
+  NodeLayout node;
+  std::uint32_t next = 0;     // the node's next transition to take
+  std::uint32_t key_len = 0;  // bytes of the key that lead to the node
+  std::uint64_t output = 0;   // sum of the outputs from the root, mod 2^64
+};
+
+}  // namespace detail
+
+using detail::StreamFrame;
 
 FstStream FstStream::prefixed(FstView fst, std::string_view prefix) {
   return FstStream(fst, Prefix(prefix));
 }
 
 FstStream FstStream::all(FstView fst) { return FstStream(fst, AllKeys{}); }
+
+FstStream::FstStream(const FstStream&) = default;
+FstStream::FstStream(FstStream&&) noexcept = default;
+FstStream& FstStream::operator=(const FstStream&) = default;
+FstStream& FstStream::operator=(FstStream&&) noexcept = default;
+FstStream::~FstStream() = default;
 
 FstStream::FstStream(FstView fst, Automaton automaton) : fst_(fst), automaton_(automaton) {
   key_.resize(KEY_BUFFER_CAPACITY);
@@ -19,12 +43,11 @@ FstStream::FstStream(FstView fst, Automaton automaton) : fst_(fst), automaton_(a
 
 void FstStream::seek_start() {
   const Fst& f = fst_.fst();
-  StreamFrame root{.state = start_state(), .node = {}, .next = 0, .key_len = 0, .output = 0};
-  std::uint64_t final_output = 0;
-  if (!detail::decode_path(root.node, final_output, detail::map_bytes(f), f.root_address)) {
-    return;  // unreadable root: the stream is finished from the start
-  }
-  if (root.node.is_final) empty_output_ = final_output;
+  const detail::MapBytes m = detail::map_bytes(f);
+  const auto node = detail::NodeLayout::decode(m, f.root_address);
+  if (!node) return;  // unreadable root: the stream is finished from the start
+  if (node->is_final) empty_output_ = node->final_output(m);
+  const StreamFrame root{.state = start_state(), .node = *node, .next = 0, .key_len = 0, .output = 0};
   const bool can_match =
       std::holds_alternative<AllKeys>(automaton_) || Prefix::can_match(root.state);
   if (root.node.ntrans > 0 && can_match) {
@@ -68,7 +91,7 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   while (depth_ != 0) {
     StreamFrame& top = stack_[depth_ - 1];
     Transition t;
-    if (!detail::path_transition(top.node, top.next, m, t)) break;
+    if (!top.node.transition(m, top.next, t)) break;
     char* key_end = key + top.key_len;
     std::uint64_t out = top.output + t.output;
     PrefixState state = automaton.step(top.state, t.input);
@@ -76,6 +99,11 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
     // shares the bytes leading to each of their nodes.
     kept = std::min(kept, top.key_len);
     if (++top.next == top.node.ntrans) --depth_;
+    // Nodes of one transition are followed on the way down. The node the
+    // descent stops at gets its frame, and may end a key, right where it is
+    // decoded.
+    bool ends_key = false;
+    std::uint64_t value = 0;
     for (;;) {
       if (key_end == key_limit) {
         const auto len = static_cast<std::size_t>(key_end - key);
@@ -85,28 +113,36 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
         key_end = key + len;
       }
       *key_end++ = static_cast<char>(t.input);
-      if (!automaton.can_match(state)) break;
-      const detail::OneTransition one = detail::one_transition(m, t.target, t);
-      if (one == detail::OneTransition::Unreadable) goto finished;
-      if (one == detail::OneTransition::NotOne) break;
+      bool descend = false;
+      const bool readable = detail::read_node(m, t.target, [&](const detail::NodeLayout& n) {
+        const bool can_match = automaton.can_match(state);
+        if (n.has_one_transition() && can_match) {
+          descend = true;
+          return n.transition(m, 0, t);
+        }
+        if (n.ntrans > 0 && can_match) {
+          if (depth_ == stack_.size()) grow_stack();
+          stack_[depth_++] = StreamFrame{.state = state,
+                                         .node = n,
+                                         .next = 0,
+                                         .key_len = static_cast<std::uint32_t>(key_end - key),
+                                         .output = out};
+        }
+        if (n.is_final && automaton.is_match(state)) {
+          ends_key = true;
+          value = out + n.final_output(m);
+        }
+        return true;
+      });
+      if (!readable) goto finished;
+      if (!descend) break;
       out += t.output;
       state = automaton.step(state, t.input);
     }
-    PathNode node;
-    std::uint64_t final_output;
-    if (!detail::decode_path(node, final_output, m, t.target)) break;
-    if (node.ntrans > 0 && automaton.can_match(state)) {
-      if (depth_ == stack_.size()) grow_stack();
-      stack_[depth_++] = StreamFrame{.state = state,
-                                     .node = node,
-                                     .next = 0,
-                                     .key_len = static_cast<std::uint32_t>(key_end - key),
-                                     .output = out};
-    }
-    if (node.is_final && automaton.is_match(state)) {
+    if (ends_key) {
       kept_ = std::min<std::size_t>(kept, last_len_);
       last_len_ = static_cast<std::size_t>(key_end - key);
-      return Item{std::string_view(key, key_end), out + final_output};
+      return Item{std::string_view(key, key_end), value};
     }
   }
 finished:

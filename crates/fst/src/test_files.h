@@ -33,4 +33,23 @@ inline File with_footer(File f, std::uint64_t version, std::uint64_t key_count,
   return f;
 }
 
+// Two stretches of a version-3 glosses.fst. The bytes 00 10 85 at 16 to 18
+// are a Single node at 18 (input a by its code, target width 1, output width
+// 0, delta 0: the leaf); CC at 19 is a Chained node (input w) leading to it.
+inline File single_and_chained_nodes() {
+  File f = header(3);
+  put_bytes(f, {0x00, 0x10, 0x85, 0xCC});
+  return f;
+}
+
+// The final Multi node at 48, of two transitions from 37 up: final output
+// 0, outputs 445 and 417, deltas 1 and 13, inputs p and a, pack sizes 0x12
+// (target width 1, output width 2), state 0x42.
+inline File multi_node_at_48() {
+  File f = header(3);
+  f.resize(37, 0);
+  put_bytes(f, {0x00, 0x00, 0xBD, 0x01, 0xA1, 0x01, 0x01, 0x0D, 0x70, 0x61, 0x12, 0x42});
+  return f;
+}
+
 }  // namespace qm::fst::test

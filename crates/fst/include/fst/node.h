@@ -6,23 +6,9 @@
 #include <string_view>
 
 #include "fst/fst.h"
+#include "fst/transition.h"
 
 namespace qm::fst {
-
-inline constexpr std::uint32_t INDEX_THRESHOLD = 32;
-// Input bytes that Chained and Single nodes store as a code 1..63.
-inline constexpr std::string_view CODED_INPUTS =
-    "te/oasripcnw.hlm-du012g=:bf3y5&_4v9678k%?xCDASFIBEjPTzRNM+LOqHG";
-
-enum class NodeKind : std::uint8_t { Chained, Single, Multi, Leaf };
-
-struct Transition {
-  std::uint8_t input = 0;
-  std::uint64_t output = 0;
-  std::uint32_t target = 0;
-
-  friend bool operator==(const Transition&, const Transition&) = default;
-};
 
 struct Node {
   std::uint64_t version = 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "fst/node.h"
-#include "fst/path_node.h"
 
 namespace qm::fst {
 
@@ -46,18 +45,9 @@ struct AllKeys {
   static bool is_match(PrefixState) { return true; }
 };
 
-// A node on a stream's current path that has transitions still to take,
-// decoded once on arrival. Nodes with nothing left to take (the leaf, a node
-// whose last transition is being followed, a node of one transition, which
-// is followed on the way down, and a node whose state can no longer match)
-// need no frame: returning to them would only be leaving them again.
-struct StreamFrame {
-  PrefixState state;  // automaton state on arrival (unused by AllKeys)
-  PathNode node;
-  std::uint32_t next = 0;     // the node's next transition to take
-  std::uint32_t key_len = 0;  // bytes of the key that lead to the node
-  std::uint64_t output = 0;   // sum of the outputs from the root, mod 2^64
-};
+namespace detail {
+struct StreamFrame;  // one node on the current path, with what is left to take
+}
 
 class FstStream {
  public:
@@ -67,6 +57,11 @@ class FstStream {
   // The stream borrows the map's bytes and the prefix's bytes.
   static FstStream prefixed(FstView fst, std::string_view prefix);
   static FstStream all(FstView fst);
+  FstStream(const FstStream&);
+  FstStream(FstStream&&) noexcept;
+  FstStream& operator=(const FstStream&);
+  FstStream& operator=(FstStream&&) noexcept;
+  ~FstStream();
 
   std::optional<Item> next();
   // How many bytes at the start of the key that next() gave last are those
@@ -92,7 +87,7 @@ class FstStream {
   std::string key_;
   // Frames 0 to depth_ - 1 are in use, the deepest last; the stream has
   // finished when there is none. Only grows; the frames above are spare.
-  std::vector<StreamFrame> stack_;
+  std::vector<detail::StreamFrame> stack_;
   std::size_t depth_ = 0;
   std::size_t kept_ = 0;
   std::size_t last_len_ = 0;  // of the key given last
