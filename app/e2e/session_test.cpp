@@ -9,7 +9,7 @@
 
 #include "layout/layout.h"
 #include "pty_program.h"
-#include "screen_model.h"
+#include "terminal/testing/screen_model.h"
 
 namespace qm::e2e {
 namespace {
@@ -53,8 +53,8 @@ struct Session {
         [&](const std::string& out) { return out.size() > before && out.ends_with(kFrameEnd); }, 3s))
         << "no frame after input";
   }
-  static ScreenModel screen_of(const PtyProgram& p, std::uint16_t cols = 80, std::uint16_t rows = 24) {
-    ScreenModel s(cols, rows);
+  static term::ScreenModel screen_of(const PtyProgram& p, std::uint16_t cols = 80, std::uint16_t rows = 24) {
+    term::ScreenModel s(cols, rows);
     s.feed(p.output());
     return s;
   }
@@ -174,7 +174,7 @@ TEST(Session, AResizeClearsTheScreenAndDrawsAtTheNewSize) {
       [&](const std::string& out) { return out.size() > before && out.ends_with(kFrameEnd); }, 3s));
   const std::string after = p->output().substr(before);
   ASSERT_TRUE(after.starts_with("\x1b[2J"));
-  ScreenModel screen(100, 30);
+  term::ScreenModel screen(100, 30);
   screen.feed(after);
   EXPECT_NE(screen.cell(99, 0), " ");
   EXPECT_NE(screen.cell(0, 29), " ");
