@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/utf8.h"
+#include "body_capacity.h"
 #include "fst/stream.h"
 #include "pages.h"
 
@@ -28,14 +29,15 @@ std::unique_ptr<std::uint8_t[]> allocate(std::size_t size) {
   }
 }
 
-// Decompresses the one-shot body into a buffer of exactly plain_size bytes.
-// Gives the buffer and the number of bytes the frame held.
+// Decompresses the one-shot body into a buffer of plain_size bytes (or less
+// when the frame could never fill them, body_capacity). Gives the buffer and
+// the number of bytes the frame held.
 Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
     const GlossesHeader& header) {
   const std::size_t plain_size = header.plain_size;
   const unsigned long long declared =
       ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
-  std::size_t capacity = plain_size;
+  std::size_t capacity = detail::body_capacity(header.plain_size, header.compressed.size());
   std::unique_ptr<std::uint8_t[]> buffer = allocate(capacity);
   // A damaged plain size may ask for more than the address space holds (a
   // 32-bit process has no 4 GiB buffer to give). A frame that declares less
