@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "base/bytes.h"
@@ -42,15 +44,29 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   morphology.multi_offsets_ = std::move(multi.offsets);
   morphology.multi_body_ = multi_bytes.subspan(MULTI_HEADER_LEN);
 
-  auto& chars = morphology.headword_chars_;
-  auto& offsets = morphology.headword_offsets_;
-  offsets.reserve(headword_reservation(glosses.fst()) + 1);
-  chars.reserve(headword_bytes_reservation(glosses.fst()));
+  // A small map can hold far more keys than memory: 40 nodes of the two
+  // transitions a and b to the node below hold 2^40 keys. When the list
+  // cannot grow, the load fails.
+  try {
+    QM_TRY(morphology.build_headword_list(glosses.fst()));
+  } catch (const std::bad_alloc&) {
+    return fail("headword list of glosses.fst does not fit in memory");
+  } catch (const std::length_error&) {
+    return fail("headword list of glosses.fst does not fit in memory");
+  }
+  return morphology;
+}
+
+Result<void> Morphology::build_headword_list(const fst::Fst& glosses_fst) {
+  auto& chars = headword_chars_;
+  auto& offsets = headword_offsets_;
+  offsets.reserve(headword_reservation(glosses_fst) + 1);
+  chars.reserve(headword_bytes_reservation(glosses_fst));
   // Both fill from the start; the keys' bytes come to about the map's size.
   detail::prepare_pages(offsets.data(), offsets.capacity() * sizeof(std::uint32_t),
                         offsets.capacity() * sizeof(std::uint32_t), false);
-  detail::prepare_pages(chars.data(), chars.capacity(), glosses.fst().data.size(), false);
-  auto stream = fst::FstStream::all(glosses.fst().view());
+  detail::prepare_pages(chars.data(), chars.capacity(), glosses_fst.data.size(), false);
+  auto stream = fst::FstStream::all(glosses_fst.view());
   while (auto item = stream.next()) {
     // Sorted keys share their first bytes with the key before, checked already.
     QM_TRY(const std::string_view key, utf8::check_after_shared(item->first, stream.kept()),
@@ -65,7 +81,7 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   // them all. The offsets were reserved for the stated key count, exact for
   // a sound map.
   offsets.shrink_to_fit();
-  return morphology;
+  return {};
 }
 
 std::size_t Morphology::headword_count() const { return headword_offsets_.size() - 1; }

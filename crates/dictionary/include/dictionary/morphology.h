@@ -55,6 +55,9 @@ class Morphology {
   std::string_view headword(std::uint32_t id) const;
 
  private:
+  // Streams every key of glosses.fst into the headword list.
+  Result<void> build_headword_list(const fst::Fst& glosses_fst);
+
   fst::Fst fst_;
   std::vector<std::uint32_t> multi_offsets_;
   std::span<const std::uint8_t> multi_body_;
