@@ -26,6 +26,8 @@
 #include "dictionary/links.h"
 #include "dictionary/morphology.h"
 #include "dictionary/phrase.h"
+#include "fst/fst.h"
+#include "fst/stream.h"
 #include "state/app.h"
 
 namespace {
@@ -110,10 +112,28 @@ void search(const qm::Dictionary& dict, std::string_view query) {
   (void)qm::first_with_entry(qm::resolve(dict, query));
 }
 
+// A few hundred bytes of map can hold 2^40 keys. The load streams them all
+// into the headword list, and a prefix search streams on past every key it
+// skips (one that is not UTF-8, a form without base words), as both are
+// made to: such maps take as long as their keys take, and are left out here
+// (the load's failure when the list outgrows memory has a test of its own).
+constexpr std::size_t MAX_MAP_KEYS = std::size_t{1} << 16;
+
+bool too_many_keys(std::span<const std::uint8_t> bytes) {
+  const auto fst = qm::fst::Fst::open(bytes);
+  if (!fst) return false;
+  auto stream = qm::fst::FstStream::all(fst->view());
+  for (std::size_t n = 0; n <= MAX_MAP_KEYS; ++n) {
+    if (!stream.next()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const qm::fuzz::DatasetInput input = qm::fuzz::split_dataset_input({data, size});
+  if (too_many_keys(input.files.glosses_fst) || too_many_keys(input.files.inflections_fst)) return 0;
   auto glosses = qm::Glosses::load(input.files.glosses_fst, input.files.glosses_bin);
   if (!glosses) {
     check(!glosses.error().report().empty());
