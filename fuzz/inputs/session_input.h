@@ -10,6 +10,8 @@
 //                   becomes the Esc key)
 //     0xFE w h      the terminal takes the size w x h (a byte each)
 //     0xFF w w h h  the same with 16-bit little-endian numbers
+//   (size changes one right after another reach the program together, after
+//   the last of them)
 //
 // A dictionary line is one of
 //   word=pos:meaning;meaning|pos:meaning   a headword and its senses

@@ -60,12 +60,17 @@ class Session {
 
   bool within_budget() const { return cells_ < CELL_BUDGET; }
 
-  // The terminal takes another size and tells the program.
+  // The terminal takes another size; the program hears of it at the next
+  // signal_resize.
   void resize(qm::term::Size size) {
     if (size == screen_.size()) return;  // no change, no signal
     out_.set_size(size);
     screen_.resize(size.width, size.height);
-    event(qm::term::ResizeEvent{size.width, size.height});
+    resized_ = true;
+  }
+  void signal_resize() {
+    if (!std::exchange(resized_, false)) return;
+    event(qm::term::ResizeEvent{screen_.size().width, screen_.size().height});
   }
 
   void event(const qm::term::Event& e) {
@@ -127,6 +132,7 @@ class Session {
   qm::App* app_;
   qm::view::ViewState view_;
   std::size_t cells_ = 0;
+  bool resized_ = false;
 };
 
 }  // namespace
@@ -150,12 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (session.within_budget()) session.event(e);
     }
   };
-  for (const qm::fuzz::SessionStep& step : input->steps) {
-    if (!session.within_budget()) break;
-    switch (step.kind) {
-      case qm::fuzz::SessionStep::Kind::Input: events(decoder.feed(step.bytes)); break;
-      case qm::fuzz::SessionStep::Kind::Pause: events(decoder.flush()); break;
-      case qm::fuzz::SessionStep::Kind::Resize: session.resize(step.size); break;
+  using Kind = qm::fuzz::SessionStep::Kind;
+  const std::vector<qm::fuzz::SessionStep>& steps = input->steps;
+  for (std::size_t i = 0; i < steps.size() && session.within_budget(); ++i) {
+    switch (steps[i].kind) {
+      case Kind::Input: events(decoder.feed(steps[i].bytes)); break;
+      case Kind::Pause: events(decoder.flush()); break;
+      case Kind::Resize:
+        session.resize(steps[i].size);
+        // Size changes in a row reach the program together, as when the
+        // window is dragged faster than the program draws.
+        if (i + 1 == steps.size() || steps[i + 1].kind != Kind::Resize) session.signal_resize();
+        break;
     }
   }
   events(decoder.flush());
