@@ -7,7 +7,8 @@
 // Every frame's bytes are replayed on a model terminal that has seen all
 // frames before, and the frame is also drawn whole on a blank one. Cell by
 // cell, both must show what the frame holds: the changed cells written over
-// the last frame leave the screen as a full redraw does. Nothing the
+// the last frame leave the screen as a full redraw does. The frame must
+// also be the one drawn afresh, without the entry text cached beside App. Nothing the
 // program writes may be bytes a terminal would take otherwise than meant,
 // nothing may be left outside the frame, and no cell may hold more than a
 // base character and a handful of zero-width characters, or output would
@@ -100,6 +101,15 @@ class Session {
     screen_.feed(bytes);
 
     const qm::ui::Buffer& drawn = qm::term::TerminalProbe::last_frame(*terminal_);
+    // The entry text cached beside App gives what a first frame gives.
+    qm::view::ViewState first;
+    qm::ui::Buffer again(drawn.area());
+    qm::ui::Frame again_frame{again};
+    qm::view::render(again_frame, *app_, first);
+    check(again.cells() == drawn.cells());
+    check(first.matches_area == view_.matches_area && first.entry_area == view_.entry_area &&
+          first.inflections_area == view_.inflections_area && first.frame_area == view_.frame_area);
+
     std::string whole;
     qm::term::write_diff(qm::ui::Buffer(), drawn, whole);
     qm::term::ScreenModel fresh(screen_.size().width, screen_.size().height);
