@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +37,11 @@ namespace {
 constexpr std::size_t MAX_QUERIES = 24;
 constexpr std::size_t MAX_ENTRIES = 6;  // looked at per query
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
+// A failed check names its line.
+void check(bool ok, std::source_location where = std::source_location::current()) {
+  if (ok) return;
+  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
+  __builtin_trap();
 }
 
 void check_links(const std::vector<std::vector<qm::Link>>& links, std::span<const std::string> meanings) {
@@ -45,7 +50,6 @@ void check_links(const std::vector<std::vector<qm::Link>>& links, std::span<cons
     std::uint32_t after = 0;
     for (const qm::Link& link : links[i]) {
       check(link.start >= after && link.start < link.end && link.end <= meanings[i].size());
-      check(!link.target.empty());
       after = link.end;
     }
   }

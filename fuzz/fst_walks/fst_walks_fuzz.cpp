@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,8 +40,11 @@ constexpr std::size_t MAX_KEYS = 4096;
 constexpr std::size_t MAX_PROBES = 48;
 constexpr std::size_t MAX_PREFIXES = 24;
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
+// A failed check names its line.
+void check(bool ok, std::source_location where = std::source_location::current()) {
+  if (ok) return;
+  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
+  __builtin_trap();
 }
 
 struct MapFacts {

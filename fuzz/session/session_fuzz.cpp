@@ -15,8 +15,10 @@
 // grow with the square of what is typed.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,8 +49,11 @@ constexpr std::size_t CELL_BUDGET = std::size_t{1} << 17;
 constexpr std::size_t MAX_CELL_CHARS = 1 + 32;
 constexpr std::string_view FRAME_END = "\x1b[0m\x1b[?25l";
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
+// A failed check names its line.
+void check(bool ok, std::source_location where = std::source_location::current()) {
+  if (ok) return;
+  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
+  __builtin_trap();
 }
 
 class Session {
