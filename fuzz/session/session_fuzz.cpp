@@ -8,11 +8,11 @@
 // frames before, and the frame is also drawn whole on a blank one. Cell by
 // cell, both must show what the frame holds: the changed cells written over
 // the last frame leave the screen as a full redraw does. The frame must
-// also be the one drawn afresh, without the entry text cached beside App. Nothing the
-// program writes may be bytes a terminal would take otherwise than meant,
-// nothing may be left outside the frame, and no cell may hold more than a
-// base character and a handful of zero-width characters, or output would
-// grow with the square of what is typed.
+// also be the one drawn afresh, without the entry text cached beside App.
+// Nothing the program writes may be bytes a terminal would take otherwise
+// than meant, nothing may be left outside the frame, and no cell may hold
+// more than a base character and a handful of zero-width characters, or
+// output would grow with the square of what is typed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
