@@ -65,7 +65,8 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
     ::dup2(err_pipe[1], STDERR_FILENO);
     if (out_pipe[1] >= 0) ::dup2(out_pipe[1], STDOUT_FILENO);
     if (options.file_size_limit) {
-      const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+      const auto bytes = static_cast<rlim_t>(*options.file_size_limit);
+      const rlimit limit{bytes, bytes};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
     }
     ::execve(exe_s.c_str(), argv, envp.data());
