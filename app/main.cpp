@@ -10,6 +10,9 @@ int main() {
   // A write to a closed pipe must fail as an error, so that the terminal is
   // still given back, rather than end the process with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a save past the file-size limit fails as a write (and keeps the
+  // old layout file) rather than end the process with SIGXFSZ.
+  std::signal(SIGXFSZ, SIG_IGN);
   const qm::program::DataFiles data{
       .glosses_fst = qm::embedded::glosses_fst(),
       .glosses_bin = qm::embedded::glosses_bin(),

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -63,6 +64,11 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
   if (pid_ == 0) {
     ::dup2(err_pipe[1], STDERR_FILENO);
     if (out_pipe[1] >= 0) ::dup2(out_pipe[1], STDOUT_FILENO);
+    if (options.file_size_limit) {
+      const auto bytes = static_cast<rlim_t>(*options.file_size_limit);
+      const rlimit limit{bytes, bytes};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+    }
     ::execve(exe_s.c_str(), argv, envp.data());
     ::_exit(127);
   }

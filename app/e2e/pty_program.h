@@ -43,6 +43,8 @@ class PtyProgram {
     std::uint16_t rows = 24;
     // Standard output goes to a pipe of its own instead of the terminal.
     bool stdout_to_pipe = false;
+    // The most bytes a file the program writes may hold (RLIMIT_FSIZE).
+    std::optional<std::uint64_t> file_size_limit = std::nullopt;
   };
 
   // Starts exe on a terminal, with HOME set to home.

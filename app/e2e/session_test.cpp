@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "layout/layout.h"
@@ -144,6 +145,34 @@ TEST(Session, ADividerDragIsSavedBesideTheProgramAndReadBack) {
     p->send(kEsc);
     EXPECT_EQ(p->wait_exit(3s), 0);
   }
+}
+
+// A full disk, as far as the program can tell: every write of a file stops
+// after 16 bytes.
+TEST(Session, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheProgramRunning) {
+  Session s;
+  const LayoutConfig old_layout{30, 70};
+  const fs::path beside = s.dir.path() / "quillmoor.toml";
+  std::ofstream(beside, std::ios::binary) << old_layout.to_toml();
+  const std::uint16_t divider = old_layout.columns(ui::Rect{0, 0, 80, 24}).entry.x;
+
+  auto p = s.start({.file_size_limit = 16});
+  p->send(mouse(0, divider, 10));
+  Session::frame_after(*p, mouse(32, 50, 10));
+  p->send(mouse(0, 50, 10, 'm'));
+  EXPECT_EQ(p->read_for(300ms), "");
+  ASSERT_TRUE(p->running());
+  EXPECT_EQ(read_file(beside), old_layout.to_toml());
+  const fs::path home_dir = s.dir.path() / ".config" / "quillmoor";
+  EXPECT_TRUE(fs::is_directory(home_dir) && fs::is_empty(home_dir)) << "the home side was tried, in vain";
+
+  p->send(kEsc);
+  EXPECT_EQ(p->wait_exit(3s), 0);
+  EXPECT_FALSE(p->terminal_is_raw());
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(s.dir.path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{".config", s.exe.filename(), "quillmoor.toml"}))
+      << "nothing left beside the file";
 }
 
 TEST(Session, TheDocumentsViewerClosesOnEscAndCtrlC) {
