@@ -15,12 +15,11 @@ thank you", not two, and "siitä lähtien, kun" one conjunction. So:
   and is left out.
 """
 
-import re
 
 # Words that open a Finnish clause.
 CLAUSE_WORDS = frozenset("""
 että ettei ettemme ettet etten ette jotta jottei kun kunnes kunhan jos jollei
-ellei mikäli koska vaikka kuin kuten mutta vaan sillä
+ellei mikäli koska vaikka kuin kuten mutta vaan
 joka jonka jota jossa josta johon jolla jolta jolle joksi jona
 jotka joiden joita joissa joista joihin joilla joilta joille joiksi joina
 mikä minkä mitä missä mistä mihin millä miltä mille miksi mitkä minne

@@ -59,6 +59,11 @@ def load_entries(dictd_dir=DICTD):
         "inverted_only": len(set(extra) - set(primary)),
         "meanings_over_limits": dropped,
         "gloss_repairs": dict(sorted(repairs.items())),
+        "gloss_scale": {
+            "most senses of one headword": max(len(s) for s in entries.values()),
+            "most meanings of one sense": max(len(m) for s in entries.values() for _, m in s),
+            "longest meaning (bytes)": max(len(x.encode("utf-8")) for s in entries.values() for _, m in s for x in m),
+        },
     }
     return entries, info
 

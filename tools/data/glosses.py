@@ -8,12 +8,12 @@ numbered sense of fin-eng (its glosses) or one English headword of eng-fin
 (with its definitions as notes); texts() turns them into the shown strings.
 """
 
-import re
 from dataclasses import dataclass, field
 
 import affixes
 import cleanup
 import duplicates
+
 # Source part-of-speech labels and the names the program shows.
 POS_NAMES = {
     "n": "noun",
