@@ -14,6 +14,7 @@ Run with Debian's /usr/bin/python3 (python3-libvoikko is installed for it).
 """
 
 import argparse
+import collections
 import json
 import multiprocessing
 import os
@@ -24,8 +25,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import affixes  # noqa: E402
 import dictd  # noqa: E402
 import glosses  # noqa: E402
+import inversion  # noqa: E402
+import wordclass  # noqa: E402
 
 DICTD = "/usr/share/dictd"
 PACKAGES = ["dict-freedict-fin-eng", "dict-freedict-eng-fin", "voikko-fi", "libvoikko1", "python3-libvoikko"]
@@ -38,10 +42,15 @@ MIN_CONFIRMED = 0.999
 def load_entries(dictd_dir=DICTD):
     fin_eng = dictd.read_dictionary(f"{dictd_dir}/freedict-fin-eng.index", f"{dictd_dir}/freedict-fin-eng.dict.dz")
     eng_fin = dictd.read_dictionary(f"{dictd_dir}/freedict-eng-fin.index", f"{dictd_dir}/freedict-eng-fin.dict.dz")
-    primary = glosses.fin_eng_entries(fin_eng)
-    extra = glosses.inverted_entries(eng_fin)
+    repairs = collections.Counter()
+    primary = glosses.fin_eng_entries(fin_eng, affixes.word_suffix_mends(eng_fin), repairs)
+    voikko = wordclass.Voikko()
+    inverter = inversion.Inverter(voikko, lambda w: {p for p, _ in primary.get(w, ())},
+                                  affixes.cut_suffixes(fin_eng, eng_fin), repairs)
+    extra = inversion.drop_unexplained(primary, inverter.entries(eng_fin), repairs)
+    voikko.close()
     merged = glosses.merge(primary, extra)
-    entries, dropped = glosses.finish(merged)
+    entries, dropped = glosses.finish(glosses.texts(merged, repairs))
     info = {
         "fin_eng_blocks": len(fin_eng),
         "fin_eng_headwords": len(primary),
@@ -49,6 +58,12 @@ def load_entries(dictd_dir=DICTD):
         "inverted_words": len(extra),
         "inverted_only": len(set(extra) - set(primary)),
         "meanings_over_limits": dropped,
+        "gloss_repairs": dict(sorted(repairs.items())),
+        "gloss_scale": {
+            "most senses of one headword": max(len(s) for s in entries.values()),
+            "most meanings of one sense": max(len(m) for s in entries.values() for _, m in s),
+            "longest meaning (bytes)": max(len(x.encode("utf-8")) for s in entries.values() for _, m in s for x in m),
+        },
     }
     return entries, info
 

@@ -23,6 +23,8 @@ def main():
     by_method = ", ".join(f"{names.get(k, k)} {v[0]:,} of {v[1]:,}"
                           for k, v in sorted(stats.get("sample_by_method", {}).items()))
     subset = f" (a subset of {stats['limit']} headwords)" if stats["limit"] else ""
+    repairs = "\n".join(f"| {k} | {v:,} |" for k, v in
+                        list(stats.get("gloss_repairs", {}).items()) + list(stats.get("gloss_scale", {}).items()))
     text = f"""# Sources of the dictionary data
 
 The four files in this directory are built by `bash tools/data/build.sh` from
@@ -38,9 +40,11 @@ Debian packages; the same package versions give the same bytes.
 ## Licences
 
 - Glosses (glosses.fst, glosses.bin): Creative Commons Attribution-ShareAlike
-  3.0 Unported (CC BY-SA 3.0). FreeDict and WikDict contributors; the data
-  come from Wiktionary via DBnary ("FreeDict+WikDict" dictionaries
-  suomi-English and English-suomi).
+  3.0 Unported (CC BY-SA 3.0). FreeDict and WikDict contributors; the
+  "FreeDict+WikDict" dictionaries suomi-English and English-suomi, made
+  automatically by WikDict, say of themselves "Base data from Wiktionary.org
+  via DBnary". fin-eng defines its words in Finnish, so it most likely comes
+  from the Finnish edition of Wiktionary, eng-fin from the English one.
 - Inflected forms (inflections.fst, inflections-multi.bin): generated with the
   voikko-fi morphology, GNU General Public License version 2 or later
   (GPL-2+). libvoikko is used only when the data are built; the program does
@@ -48,13 +52,23 @@ Debian packages; the same package versions give the same bytes.
 
 ## How the data are made
 
-- Headwords: every entry of fin-eng, with its own spelling and case; one
-  sense per part of speech, its meanings the numbered senses of the entry.
-  The Finnish translations in eng-fin are inverted (the English headword
-  becomes the meaning) and added: whole for words fin-eng lacks, under
-  fin-eng's senses of the same part of speech for words it has, without
-  repeating a gloss. Translations with wiki markup, grammar notes or
-  alternatives are left out.
+- Headwords: every entry of fin-eng, with its own spelling and case and
+  affixes with their hyphen (`-ja`, `foto-`); one sense per part of speech,
+  its meanings the numbered senses of the entry. The Finnish translations in
+  eng-fin are inverted (the English headword becomes the meaning, its English
+  definitions in parentheses: "water (colloquial: to urinate)") and added:
+  whole for words fin-eng lacks, under fin-eng's senses of the same part of
+  speech for words it has, without repeating a gloss. A translation line is
+  split at ", " only into alternatives, never inside one phrase. A verb or
+  preposition sense of a word that libvoikko knows as another word class
+  takes libvoikko's class. Translations with wiki markup, grammar notes,
+  gaps or descriptions are left out, and so is an inverted meaning that
+  nothing ties to the headword: one without a definition that is not the
+  first translation of its English word's first sense, and, for a word
+  fin-eng has, one from a later sense of its English word whose word and
+  definitions share no word with fin-eng's glosses. Within a sense, meanings
+  that say the same are merged and no gloss is repeated; HTML entities,
+  section anchors (`#Englanti`) and runs of spaces are mended.
 - Inflected forms: each headword is analysed with libvoikko, and the voikko-fi
   transducer is walked from the analysis whose base form is the headword:
   case, number, possessive, comparison and verb forms, without compounding,
@@ -91,6 +105,14 @@ Debian packages; the same package versions give the same bytes.
 A form counts as confirmed when libvoikko analyses it (for multiword
 headwords: each changed word; for compounds by last part: that part) with the
 base form it was generated from.
+
+## Glosses mended or left out, and their largest records
+
+Over all headwords of the sources, before any subset is taken.
+
+| item | count |
+|---|---|
+{repairs}
 """
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
