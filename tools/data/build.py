@@ -1,6 +1,8 @@
 """The Python half of the data build: headwords and glosses from the two
-FreeDict dictionaries, inflected forms from voikko-fi, and a check of a
-random sample of the forms with libvoikko. Writes, into the build directory:
+FreeDict dictionaries, inflected forms from voikko-fi, a check of a random
+sample of the forms with libvoikko, and the checks of recall.py (core forms
+and common forms); it fails when a check fails. Writes, into the build
+directory:
 
   glosses.tsv  line 1: "pos" and the part-of-speech names in table order;
                then one line per headword in byte order of its UTF-8:
@@ -276,11 +278,15 @@ def check_recall(limit, core, common, known, common_found):
     if core.failures:
         errors.append(f"{len(core.failures)} headwords lack core forms: "
                       + "; ".join(f"{w} ({', '.join(m)})" for w, m in core.failures[:30]))
-    if not limit and core.stale():
-        errors.append("exceptions the build does not need (remove or correct them): " + ", ".join(core.stale()))
+    if core.stale():
+        errors.append("exceptions that do not say what the words lack (correct or remove them): "
+                      + ", ".join(core.stale()))
+    if not limit and core.unchecked():
+        print("listed as lacking core forms but no such headwords: " + ", ".join(core.unchecked()), flush=True)
     applied = [(f, b) for f, b in common if b in known]
     print(f"common forms: {len(applied)} of {len(common)} pairs apply to these headwords, "
-          f"{sum(p in common_found for p in applied)} found", flush=True)
+          f"{sum(p in common_found for p in applied)} found"
+          + ("" if len(applied) == len(common) else " (the data tests check every pair)"), flush=True)
     lost = [f"{f} <- {b}" for f, b in applied if (f, b) not in common_found]
     if lost:
         errors.append(f"{len(lost)} common forms not generated: " + "; ".join(lost[:30]))

@@ -22,8 +22,8 @@ Beyond that:
   (kahdeksassatoista);
 - multiword headwords: the last word inflected, earlier words kept as they
   are unless they are nominatives that agree with it (vapaa käyttö ->
-  vapaassa käytössä); an earlier -nen word voikko does not know agrees with
-  the endings every -nen word takes (kolloidisessa hopeassa);
+  vapaassa käytössä); an earlier -inen adjective voikko does not know
+  agrees with the endings every -nen word takes (kolloidisessa hopeassa);
 - compounds unknown to voikko whose last part is a known headword: that
   part's forms after the unchanged first part, unless the first part would
   give the whole word other endings (see tail_keeps_harmony).
@@ -35,6 +35,7 @@ given base form, which the build uses to verify a sample.
 import functools
 import itertools
 import sys
+from typing import NamedTuple, Optional
 
 from analysis import (CASE, DERIVATION, GROUP, GROUP_END, INFLECTION, KO, LETTER, MARK, VERB_CLASSES,
                       derivation_tags, harmony, lexeme_split, part_base, participle_verb, split_parts, symbol_kind,
@@ -84,19 +85,14 @@ def init(mor_path=MOR_PATH):
 
 
 @functools.lru_cache(maxsize=200_000)
-def _analyse_cached(word):
-    return tuple((a.get("BASEFORM", ""), a.get("FSTOUTPUT", "")) for a in _voikko.analyze(word))
+def analyse_full(word):
+    """Every libvoikko analysis of word, as dicts of its attributes."""
+    return tuple(dict(a) for a in _voikko.analyze(word))
 
 
 def analyse(word):
     """(base form, FSTOUTPUT) of every libvoikko analysis of word."""
-    return list(_analyse_cached(word))
-
-
-@functools.lru_cache(maxsize=200_000)
-def analyse_full(word):
-    """Every libvoikko analysis of word, as dicts of its attributes."""
-    return tuple(dict(a) for a in _voikko.analyze(word))
+    return [(a.get("BASEFORM", ""), a.get("FSTOUTPUT", "")) for a in analyse_full(word)]
 
 
 def _without(items, item):
@@ -104,33 +100,49 @@ def _without(items, item):
     return items[:i] + items[i + 1:]
 
 
+class Walk(NamedTuple):
+    """A walk of the transducer that gives the forms of one analysis."""
+    prefix: tuple           # output symbols the path begins with
+    gap: tuple              # then, after any case, number and [Bc] tags, these
+    derivation: tuple       # the headword's derivation tags, sorted
+    target: Optional[str]   # the base form the derivation rebuilds, if any
+    groups: int             # the number of [Xj] groups that rebuild it
+    closing: bool           # a class tag may close the path (...[Sn][Ny][Ln])
+    participles: bool       # a verb's participles too
+    ko: bool                # the question clitic too
+    blocked: tuple          # tags the path may not take
+
+
 class PathFilter:
     """What the walk may take after the prefix (see Transducer.generate).
 
     The path must take the derivation tags of the headword (in any order); a
     verb's path may instead go on with one participle's, beginning with its
-    class tag. While the headword's base form is being rebuilt (it has
-    groups [Xj] groups), its letters must begin that base form and the last
-    of those groups must complete it. A participle takes only case, number
-    and negation tags, a group of PARTICIPLE_GROUPS, and no letters of
-    NOT_AFTER_PARTICIPLE right after it. State: (candidates, letters, group,
-    groups done, the letters since a participle's group or None); a
-    candidate is (the headword's derivation tags still to take, the class tag
-    a participle begins with or None, the participle's other tags still to
+    class tag. While the headword's base form is being rebuilt, its letters
+    must begin that base form and the last of its [Xj] groups must complete
+    it. A participle takes only case, number and negation tags, a group of
+    PARTICIPLE_GROUPS, and no letters of NOT_AFTER_PARTICIPLE right after
+    it. State: (candidates, letters, group, groups done, the letters since a
+    participle's group or None, the gap still to take, closed); a candidate
+    is (the headword's derivation tags still to take, the class tag a
+    participle begins with or None, the participle's other tags still to
     take, the tags to add to its forms)."""
 
-    def __init__(self, derivation, target, groups, participles=False, ko=False, blocked=()):
+    def __init__(self, walk):
         ids = _transducer.symbol_id
-        own = tuple(sorted(ids[t] for t in derivation))
+        own = tuple(sorted(ids[t] for t in walk.derivation))
         candidates = [(own, None, (), ())]
-        if participles:
+        if walk.participles:
             for tags, marker in PARTICIPLE_TAGS:
                 candidates.append((own, ids[tags[0]], tuple(sorted(ids[t] for t in tags[1:])), (marker,)))
-        self.target = target
-        self.groups = groups
-        self.ko = ko
-        self.blocked = {ids[t] for t in blocked if t in ids}
-        self.start = (tuple(candidates), "" if groups else None, None, 0, None)
+        self.target = walk.target
+        self.groups = walk.groups
+        self.ko = walk.ko
+        self.closing = walk.closing
+        self.blocked = {ids[t] for t in walk.blocked if t in ids}
+        self.boundary = ids["[Bc]"]
+        gap = tuple(ids[t] for t in walk.gap)
+        self.start = (tuple(candidates), "" if walk.groups else None, None, 0, None, gap, False)
         self.record = {i for i, k in enumerate(_kinds) if k in (CASE, INFLECTION, KO)}
 
     @staticmethod
@@ -144,10 +156,16 @@ class PathFilter:
 
     def advance(self, state, o):
         kind = _kinds[o]
-        candidates, letters, group, done, after = state
+        candidates, letters, group, done, after, gap, closed = state
+        if gap:
+            if o == gap[0]:
+                return candidates, letters, group, done, after, gap[1:], closed
+            return state if kind == CASE or o == self.boundary else None
+        if closed:
+            return None
         if group is not None:
             if kind == LETTER:
-                return candidates, letters, group + _transducer.symbols[o], done, None
+                return candidates, letters, group + _transducer.symbols[o], done, None, (), False
             if kind != GROUP_END:
                 return None
             done += 1
@@ -159,7 +177,7 @@ class PathFilter:
                 if group not in PARTICIPLE_GROUPS:
                     return None
                 after = ""
-            return candidates, letters, None, done, after
+            return candidates, letters, None, done, after, (), False
         if kind == LETTER:
             if letters is None:
                 if after is None:
@@ -167,24 +185,25 @@ class PathFilter:
                 after += _transducer.symbols[o]
                 if after in NOT_AFTER_PARTICIPLE:
                     return None
-                return candidates, None, None, done, after if len(after) < 2 else None
+                return candidates, None, None, done, after if len(after) < 2 else None, (), False
             letters += _transducer.symbols[o]
-            return (candidates, letters, None, done, None) if self.target.startswith(letters) else None
+            return (candidates, letters, None, done, None, (), False) if self.target.startswith(letters) else None
         if kind == CASE or kind == MARK:
-            return None if o in self.blocked else (candidates, letters, None, done, None)
+            return None if o in self.blocked else (candidates, letters, None, done, None, (), False)
         if kind == INFLECTION or (kind == KO and self.ko):
             kept = tuple(c for c in candidates if not c[3])
-            return (kept, letters, None, done, None) if kept else None
+            return (kept, letters, None, done, None, (), False) if kept else None
         if kind == GROUP or kind == DERIVATION:
             kept = tuple(t for t in (self._take(c, o) for c in candidates) if t is not None)
-            if not kept:
-                return None
-            return kept, letters, "" if kind == GROUP else None, done, None
+            if kept:
+                return kept, letters, "" if kind == GROUP else None, done, None, (), False
+            if self.closing and _transducer.symbols[o].startswith("[L"):
+                return candidates, letters, None, done, None, (), True
         return None
 
     def accept(self, state):
-        candidates, letters, group, _, _ = state
-        if group is not None or letters is not None:
+        candidates, letters, group, _, _, gap, _ = state
+        if group is not None or letters is not None or gap:
             return None
         return next((c[3] for c in candidates if not c[0] and c[1] is None and not c[2]), None)
 
@@ -238,50 +257,48 @@ def restore_case(form, model):
     return "".join(chars)
 
 
-def walks_of(tokens, plural_only=False):
-    """The walks that give the forms of an analysis: (prefix, derivation
-    tags, base form to rebuild, its [Xj] group count, participles, -ko,
-    blocked tags); none without a base form. A numeral whose nominative
-    carries its case before its base form ([Lu][Sn][Ny][Xp]sata[X]sata)
-    has its other forms without them ([Lu][Xp]sata[X][Sg][Ny]sadan), or an
-    ordinal with [Bc] in their place ([Lu][Bc][Xp]sadas[X]...)."""
+def walk_of(tokens, plural_only=False):
+    """The Walk that gives the forms of an analysis, or None without a base
+    form. A numeral whose nominative carries its case before its base form
+    ([Lu][Sn][Ny][Xp]sata[X]sata) has other tags there in its other forms
+    ([Lu][Xp]sata[X][Sg][Ny]sadan, [Lu][Sn][Nm][Xp]sata[X]sadat, the
+    ordinal [Lu][Bc][Xp]sadas[X]...): those tags are left free. A compound
+    closed by a class tag has it in some forms only."""
     lex = lexeme_split(tokens)
     if lex is None:
-        return []
+        return None
     prefix, rest = lex
-    groups = rest.count("[Xj]")
-    target = part_base(split_parts(tokens)[-1]) if groups else None
-    cls = word_class(tokens)
-    tail = (tuple(sorted(derivation_tags(rest))), target, groups,
-            cls == "[Lt]", cls in VERB_CLASSES, ("[Ny]",) if plural_only else ())
     start = len(prefix) - 1 - prefix[::-1].index("[Xp]")
     gap = start
     while gap > 0 and prefix[gap - 1].startswith(("[S", "[N")):
         gap -= 1
     if gap == start:
-        return [(tuple(prefix),) + tail]
-    bare = prefix[:gap] + prefix[start:]
-    return [(tuple(bare),) + tail, (tuple(prefix[:gap] + ["[Bc]"] + prefix[start:]),) + tail]
+        prefix, gap_tokens = prefix, []
+    else:
+        prefix, gap_tokens = prefix[:gap], prefix[start:]
+    closing = bool(rest) and rest[-1].startswith("[L")
+    if closing:
+        rest = rest[:-1]
+    groups = rest.count("[Xj]")
+    cls = word_class(tokens)
+    return Walk(tuple(prefix), tuple(gap_tokens), tuple(sorted(derivation_tags(rest))),
+                part_base(split_parts(tokens)[-1]) if groups else None, groups, closing,
+                cls == "[Lt]", cls in VERB_CLASSES, ("[Ny]",) if plural_only else ())
 
 
 def generate(walk):
-    """word -> set of tag tuples, for a walk of walk_of."""
+    """word -> set of tag tuples, for a Walk."""
     return {w: set(t) for w, t in _generate_cached(walk).items()}
 
 
 def analysis_forms(tokens, plural_only=False):
-    forms = {}
-    for walk in walks_of(tokens, plural_only):
-        for w, tags in _generate_cached(walk).items():
-            forms.setdefault(w, set()).update(tags)
-    return forms
+    walk = walk_of(tokens, plural_only)
+    return {} if walk is None else generate(walk)
 
 
 @functools.lru_cache(maxsize=4096)
 def _generate_cached(walk):
-    prefix, derivation, target, groups, participles, ko, blocked = walk
-    path_filter = PathFilter(derivation, target, groups, participles, ko, blocked)
-    raw = _transducer.generate(list(prefix), path_filter)
+    raw = _transducer.generate(list(walk.prefix), PathFilter(walk))
     return {w: frozenset(t) for w, t in ko_on_finite_forms_only(drop_untagged_clitics(raw)).items()}
 
 
@@ -354,7 +371,9 @@ def word_forms(word):
         if is_compound_numeral(tokens):
             numeral = True
             continue
-        walks += [w for w in walks_of(tokens) if w not in walks]
+        walk = walk_of(tokens)
+        if walk is not None and walk not in walks:
+            walks.append(walk)
     if walks:
         forms = {}
         for walk in walks:
@@ -372,7 +391,7 @@ def word_forms(word):
         # -minen noun: the nominative singular of a fourth infinitive.
         if word.endswith("minen") and "[Tn4]" in rest and tags[-2:] == ["[Sn]", "[Ny]"]:
             cut = tokens.index("[Tn4]", len(prefix))
-            return generate((tuple(tokens[:cut + 1]), (), None, 0, False, False, ())), base
+            return generate(Walk(tuple(tokens[:cut + 1]), (), (), None, 0, False, False, False, ())), base
         # Plural-only noun: a nominative plural and nothing more.
         if tags == ["[Sn]", "[Nm]"] and word_class(tokens) in ("[Ln]", "[Lep]", "[Lem]", "[Les]", "[Lee]", "[Lnl]"):
             return analysis_forms(tokens, plural_only=True), base
@@ -401,7 +420,9 @@ def _numeral_part_table(part):
 
 def numeral_forms(word):
     """Forms of a compound numeral with every part in the same case and
-    number, the nominative singular (the headword itself) aside."""
+    number, the nominative singular (the headword itself) aside. Its parts
+    are inflected apart, so only the combinations libvoikko reads as forms
+    of the numeral are kept."""
     for base, out in analyse(word):
         if base != word:
             continue
@@ -421,7 +442,9 @@ def numeral_forms(word):
                 continue
             choices = [[t] if isinstance(t, str) else t[sig] for t in tables]
             for combo in itertools.product(*choices):
-                out_forms.setdefault("".join(combo), set()).add(sig)
+                form = "".join(combo)
+                if confirms(form, word):
+                    out_forms.setdefault(form, set()).add(sig)
         return out_forms
     return None
 
@@ -444,16 +467,19 @@ def _agreeing_table(word):
 
 
 def is_unknown_nen_word(word):
-    """Whether word is a -nen word voikko does not know (kolloidinen,
-    hašemiittinen): a nominative that takes the -nen endings."""
-    return (len(word) > 4 and word.endswith("nen") and word[:-3].isalpha() and word == word.lower()
-            and not analyse(word))
+    """Whether word is an -inen adjective voikko does not know, in the
+    nominative singular (kolloidinen, nimzo-intialainen) or plural
+    (kuušilaiset), which takes the -nen endings. (A genitive such as
+    skoonen, of Skoone, ends in -nen too, but not in -inen.)"""
+    stem = word[:-3]
+    return (len(stem) > 2 and word == word.lower() and stem.replace("-", "").isalpha()
+            and word.endswith(("inen", "iset")) and not analyse(word))
 
 
 def _nen_table(word):
     """The agreeing table of an unknown -nen word, from the -nen model word
-    of its harmony, and the check of its forms: ("like", stem, model stem,
-    model)."""
+    of its harmony (all -nen words share the stem before -nen or -set), and
+    the check of its forms: ("like", stem, model stem, model)."""
     stem = word[:-3]
     model = NEN_MODELS[harmony(stem)]
     got = _agreeing_table(model)

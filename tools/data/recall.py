@@ -183,6 +183,10 @@ class CoreCheck:
             self.failures.append((headword, missing))
 
     def stale(self):
-        """The listed headwords that were not checked or lack other forms
-        than listed (the list must say exactly what a full build lacks)."""
-        return [w for w, slots in sorted(self.exceptions.items()) if self.listed.get(w) != slots]
+        """The listed headwords that were checked and lack other forms than
+        listed (the list must say what they lack)."""
+        return [w for w, missing in sorted(self.listed.items()) if missing != self.exceptions[w]]
+
+    def unchecked(self):
+        """The listed headwords that were not checked."""
+        return [w for w in sorted(self.exceptions) if w not in self.listed]

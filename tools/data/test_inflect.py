@@ -144,6 +144,10 @@ class ThroughVoikko(unittest.TestCase):
                          ["kolloidinen hopeaa", "kolloidinen hopeassa", "kolloidisen hopeaa"])
         self.assertForms("Jordanian hašemiittinen kuningaskunta",
                          ["Jordanian hašemiittisessa kuningaskunnassa"], ["Jordanian hašemiittinen kuningaskunnassa"])
+        self.assertForms("nimzo-intialainen puolustus", ["nimzo-intialaiseen puolustukseen"])
+        self.assertForms("kuušilaiset kielet", ["kuušilaisissa kielissä", "kuušilaisten kielten"])
+        self.assertForms("skoonen murre", ["skoonen murteessa"], ["skoosessa murteessa"])
+        self.assertFalse(inflect.is_unknown_nen_word("offset"))
 
     def test_last_part_only_where_the_harmony_stays(self):
         # Read as one word, manometri takes back endings; metri front ones.

@@ -47,8 +47,9 @@ class Lists(unittest.TestCase):
         check.add("sataa", ("verb",), [])
         self.assertEqual((check.required, check.complete, check.excepted), (4, 2, 1))
         self.assertEqual(check.failures, [("tulla", ["past 3sg"])])
-        # sataa lacks nothing now, gone was not checked: both are stale.
-        self.assertEqual(check.stale(), ["gone", "sataa"])
+        # sataa lacks nothing now: its line is stale; gone was not checked.
+        self.assertEqual(check.stale(), ["sataa"])
+        self.assertEqual(check.unchecked(), ["gone"])
         self.assertEqual(check.by_slot["genitive singular"], [1, 2])
 
 
