@@ -115,7 +115,7 @@ def _forms_of(headword):
     failure = None
     if check is not None and check[0] == "left out":
         failure, check = f"left out: {check[1]}", None
-    elif not forms and recall.inflects(headword):
+    elif not forms - {headword} and recall.inflects(headword):
         failure = "no forms"
     core = None
     kinds = recall.core_kinds(headword)

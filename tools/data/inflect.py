@@ -360,28 +360,37 @@ def _by_signature(forms, loose=False):
 def word_forms(word):
     """The forms of one word (no spaces) through voikko, and the base form a
     re-analysis must give: (forms dict word -> set of tag tuples, base) or
-    None. Compound numerals are left to numeral_forms."""
+    None. Without an analysis whose base form is the word, one whose base
+    form differs from it only in case serves (A-vitamiini, Ankara), without
+    comparison forms. Compound numerals are left to numeral_forms."""
     analyses = analyse(word)
-    walks = []
     numeral = False
-    for base, out in analyses:
-        if base != word or "[X]" not in out:
-            continue
-        tokens = tokenize(out)
-        if is_compound_numeral(tokens):
-            numeral = True
-            continue
-        walk = walk_of(tokens)
-        if walk is not None and walk not in walks:
-            walks.append(walk)
-    if walks:
-        forms = {}
-        for walk in walks:
-            for w, tags in _generate_cached(walk).items():
-                forms.setdefault(w, set()).update(tags)
-        return forms, word
-    if numeral:
-        return None
+    for exact in (True, False):
+        walks = []
+        found = None
+        for base, out in analyses:
+            same = base == word if exact else base.lower() == word.lower() and base != word
+            if not same or "[X]" not in out or found not in (None, base):
+                continue
+            tokens = tokenize(out)
+            if is_compound_numeral(tokens):
+                numeral = True
+                continue
+            walk = walk_of(tokens)
+            if walk is not None and walk not in walks:
+                walks.append(walk)
+                found = base
+        if walks:
+            forms = {}
+            for walk in walks:
+                for w, tags in _generate_cached(walk).items():
+                    if not exact:
+                        tags = {t for t in tags if not any(x.startswith("[C") for x in t)}
+                    if tags:
+                        forms.setdefault(w, set()).update(tags)
+            return forms, found
+        if numeral:
+            return None
     for base, out in analyses:
         if "[X]" not in out or base == word:
             continue

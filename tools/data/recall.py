@@ -2,8 +2,9 @@
 on:
 
 - core forms: every single-word headword that libvoikko analyses as a noun,
-  an adjective or a verb (with the headword as base form) has among its
-  forms, each confirmed by libvoikko as that form of it:
+  an adjective or a verb (with the headword as base form, or one that
+  differs from it only in case) has among its forms, each confirmed by
+  libvoikko as that form of it:
     nouns and adjectives: the genitive and partitive singular and the
     nominative plural (talon, taloa, talot);
     verbs: the present first person singular, the past third person
@@ -57,32 +58,42 @@ def _single_word(headword):
     return " " not in headword and not headword.startswith("-") and not headword.endswith("-")
 
 
+def _core_analyses(headword):
+    """The analyses of a single-word headword with the headword as base form,
+    or else with a base form that differs from it only in case (as the
+    forms are made, see inflect.word_forms)."""
+    if not _single_word(headword):
+        return []
+    analyses = inflect.analyse_full(headword)
+    exact = [a for a in analyses if a.get("BASEFORM") == headword]
+    if exact:
+        return exact
+    other = [a for a in analyses if a.get("BASEFORM", "").lower() == headword.lower()]
+    return [a for a in other if a["BASEFORM"] == other[0]["BASEFORM"]]
+
+
 def inflects(headword):
-    """Whether libvoikko reads a single-word headword as an inflecting word,
-    with the headword as base form."""
-    return _single_word(headword) and any(
-        a.get("BASEFORM") == headword and a.get("CLASS") in INFLECTING_CLASSES for a in inflect.analyse_full(headword))
+    """Whether libvoikko reads a single-word headword as an inflecting word
+    (see _core_analyses)."""
+    return any(a.get("CLASS") in INFLECTING_CLASSES for a in _core_analyses(headword))
 
 
 def core_kinds(headword):
     """The kinds of word ("nominal", "verb") libvoikko reads a single-word
-    headword as, with the headword as base form; empty for other words."""
-    if not _single_word(headword):
-        return ()
-    kinds = {KIND_OF_CLASS.get(a.get("CLASS")) for a in inflect.analyse_full(headword)
-             if a.get("BASEFORM") == headword}
+    headword as (see _core_analyses); empty for other words."""
+    kinds = {KIND_OF_CLASS.get(a.get("CLASS")) for a in _core_analyses(headword)}
     return tuple(k for k in ("nominal", "verb") if k in kinds)
 
 
-def _confirms_slot(form, headword, attributes):
+def _confirms_slot(form, base, attributes):
     for a in inflect.analyse_full(form):
         if any(a.get(k) != v for k, v in attributes.items()):
             continue
         if "PARTICIPLE" in attributes:
             out = a.get("FSTOUTPUT", "")
-            if out and participle_verb(tokenize(out)) == headword:
+            if out and participle_verb(tokenize(out)) == base:
                 return True
-        elif a.get("BASEFORM") == headword:
+        elif a.get("BASEFORM") == base:
             return True
     return False
 
@@ -93,10 +104,10 @@ def missing_core_forms(headword, forms):
     kinds = core_kinds(headword)
     if not kinds:
         return None
+    base = _core_analyses(headword)[0]["BASEFORM"]
     got = inflect.word_forms(headword)
     tagged = got[0] if got is not None else {}
-    own = {t for a in inflect.analyse_full(headword) if a.get("BASEFORM") == headword
-           for t in tokenize(a.get("FSTOUTPUT", "")) if t.startswith("[C")}
+    own = {t for a in _core_analyses(headword) for t in tokenize(a.get("FSTOUTPUT", "")) if t.startswith("[C")}
 
     def plain(tags):
         return not any(t.startswith(_EXTRA) and t not in own for t in tags)
@@ -111,7 +122,7 @@ def missing_core_forms(headword, forms):
                     continue
                 if not any(set(want) <= set(t) and plain(t) for t in tagged[word]):
                     continue
-                if _confirms_slot(form, headword, attributes):
+                if _confirms_slot(form, base, attributes):
                     found = True
                     break
             if not found:

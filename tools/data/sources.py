@@ -25,7 +25,8 @@ def main():
     subset = f" (a subset of {stats['limit']} headwords)" if stats["limit"] else ""
     without = stats.get("without_forms", {})
     first = stats.get("without_forms_first", {})
-    no_forms = ", ".join((first.get("no forms", []) + first.get("too long", []))[:10])
+    no_forms = first.get("no forms", []) + first.get("too long", [])
+    no_forms = ", ".join(no_forms[:20]) + (", ..." if len(no_forms) > 20 else "")
     slots = stats["core_by_slot"]
     core_slots = "; ".join(f"{k} {v[0]:,} of {v[1]:,}" for k, v in sorted(slots.items()))
     text = f"""# Sources of the dictionary data
@@ -100,7 +101,7 @@ Debian packages; the same package versions give the same bytes.
 | generated (form, headword) pairs, headwords themselves aside | {stats["generated_pairs"]:,} |
 | headwords with generated forms | {stats["headwords_with_forms"]:,} (single words {m.get("word", 0):,}, multiword {m.get("phrase", 0):,}, compound numerals {m.get("numeral", 0):,}, by last part {m.get("tail", 0):,}) |
 | forms of several headwords (multi entries) | {files["multi_entries"]:,} |
-| single words voikko inflects that get no forms | {without.get("no forms", 0) + without.get("too long", 0):,}{f" ({no_forms})" if no_forms else ""} |
+| single words voikko reads as inflecting that get no forms but themselves | {without.get("no forms", 0) + without.get("too long", 0):,}{f" ({no_forms})" if no_forms else ""} |
 | compounds left out because their harmony differs from their last part's | {without.get("left out: harmony", 0):,} |
 | nouns, adjectives and verbs with all their core forms | {stats["core_complete"]:,} of {stats["core_required"]:,} ({core_slots}) |
 | of them lacking core forms in voikko-fi (exception list) | {stats["core_excepted"]:,} (the list has {stats["core_exception_list"]:,} words) |

@@ -102,6 +102,13 @@ class ThroughVoikko(unittest.TestCase):
         self.assertIn("1. Mooseksen kirjassa", self.forms("1. Mooseksen kirja")[0])
         self.assertEqual(self.forms("foto-"), (set(), None))
 
+    def test_headword_in_other_case_than_voikko_base(self):
+        forms = self.assertForms("A-vitamiini", ["A-vitamiinia", "A-vitamiinin", "A-vitamiinit"], ["a-vitamiinia"])
+        self.assertEqual(self.forms("A-vitamiini")[1], ("word", "a-vitamiini"))
+        self.assertIn("A-vitamiineihin", forms)
+        # A name written like a common adjective: no comparison.
+        self.assertForms("Ankara", ["Ankarassa", "Ankaran"], ["Ankarampi", "Ankarimmassa", "ankarassa"])
+
     def test_words_whose_analysis_has_marks_beyond_the_base_form(self):
         # A morpheme boundary, a class closing a compound, a derivation, a
         # numeral with its case before its base form, and "toista".

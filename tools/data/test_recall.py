@@ -69,6 +69,9 @@ class ThroughVoikko(unittest.TestCase):
                                   ("eri", ["genitive singular", "partitive singular", "nominative plural"]),
                                   ("vapaa käyttö", None), ("ja", None), ("Helsinki", None)]:
             self.assertEqual(self.missing(headword), missing, headword)
+        self.assertEqual([recall.inflects(w) for w in ("talo", "A-vitamiini", "ja", "vapaa käyttö", "-ja")],
+                         [True, True, False, False, False])
+        self.assertEqual(self.missing("A-vitamiini"), [])
         # A form the build does not give does not count.
         self.assertEqual(recall.missing_core_forms("talo", {"talo", "taloa", "talot"}), ["genitive singular"])
 
