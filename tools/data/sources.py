@@ -25,6 +25,12 @@ def main():
     subset = f" (a subset of {stats['limit']} headwords)" if stats["limit"] else ""
     repairs = "\n".join(f"| {k} | {v:,} |" for k, v in
                         list(stats.get("gloss_repairs", {}).items()) + list(stats.get("gloss_scale", {}).items()))
+    without = stats.get("without_forms", {})
+    first = stats.get("without_forms_first", {})
+    no_forms = first.get("no forms", []) + first.get("too long", [])
+    no_forms = ", ".join(no_forms[:20]) + (", ..." if len(no_forms) > 20 else "")
+    slots = stats["core_by_slot"]
+    core_slots = "; ".join(f"{k} {v[0]:,} of {v[1]:,}" for k, v in sorted(slots.items()))
     text = f"""# Sources of the dictionary data
 
 The four files in this directory are built by `bash tools/data/build.sh` from
@@ -71,14 +77,30 @@ Debian packages; the same package versions give the same bytes.
   section anchors (`#Englanti`) and runs of spaces are mended.
 - Inflected forms: each headword is analysed with libvoikko, and the voikko-fi
   transducer is walked from the analysis whose base form is the headword:
-  case, number, possessive, comparison and verb forms, without compounding,
-  derivation, participles or clitics. Plural-only nouns get their plural
-  forms, -minen nouns the forms of the fourth infinitive, compound numerals
-  the forms with every part in the same case, multiword headwords the forms
-  of their last word (with agreeing adjectives inflected alike), and
-  compounds voikko does not know the forms of their last part when that is a
-  headword. Prefixes (`foto-`) get no forms. Every headword is a form of
-  itself.
+  case, number, possessive, comparison and verb forms, and the headword's
+  own derivation in both grades (luetella: luettelen, luetteli). Verbs also
+  get their participles in every case and number, without possessives
+  (ollut, olevan, tehty, each a form of its verb), and the question clitic
+  -ko/-kö on their finite forms (onko, olisiko). Further compounding,
+  derivation and other clitics are left out. Plural-only nouns get their
+  plural forms, -minen nouns the forms of the fourth infinitive, compound
+  numerals the forms with every part in the same case (a closing "toista"
+  unchanged), multiword headwords the forms of their last word (with
+  agreeing adjectives inflected alike; an -nen adjective voikko does not
+  know takes the endings every -nen word takes), and compounds voikko does
+  not know the forms of their last part when that is a headword. Where the
+  whole word would take other endings than its last part (manometri, read
+  as one word, takes back endings, metri front ones), the word is left out,
+  unless a hyphen or a genitive (amerikantikli) shows it is a compound.
+  Prefixes (`foto-`) get no forms. Every headword is a form of itself.
+- Checks that fail the build: the sample below; the core forms, which every
+  single-word headword that libvoikko reads as a noun or adjective
+  (genitive and partitive singular, nominative plural) or a verb (present
+  first person singular, past third person singular, past active
+  participle) must have, each confirmed by libvoikko, except the words of
+  tools/data/core_form_exceptions.txt, which lack them in voikko-fi; and
+  tools/data/common_forms.tsv, a hand-written table of common (form, base)
+  pairs, each of which must be generated.
 
 ## Counts of the last build{subset}
 
@@ -93,6 +115,11 @@ Debian packages; the same package versions give the same bytes.
 | generated (form, headword) pairs, headwords themselves aside | {stats["generated_pairs"]:,} |
 | headwords with generated forms | {stats["headwords_with_forms"]:,} (single words {m.get("word", 0):,}, multiword {m.get("phrase", 0):,}, compound numerals {m.get("numeral", 0):,}, by last part {m.get("tail", 0):,}) |
 | forms of several headwords (multi entries) | {files["multi_entries"]:,} |
+| single words voikko reads as inflecting that get no forms but themselves | {without.get("no forms", 0) + without.get("too long", 0):,}{f" ({no_forms})" if no_forms else ""} |
+| compounds left out because their harmony differs from their last part's | {without.get("left out: harmony", 0):,} |
+| nouns, adjectives and verbs with all their core forms | {stats["core_complete"]:,} of {stats["core_required"]:,} ({core_slots}) |
+| of them lacking core forms in voikko-fi (exception list) | {stats["core_excepted"]:,} (the list has {stats["core_exception_list"]:,} words) |
+| common (form, base) pairs of the table generated | {stats["common_found"]:,} of {stats["common_applied"]:,} that apply ({stats["common_pairs"]:,} in the table) |
 | random sample of generated forms confirmed by libvoikko | {stats["sample_confirmed"]:,} of {stats["sample_size"]:,} ({share:.2f}%; {by_method}) |
 
 | file | bytes |
