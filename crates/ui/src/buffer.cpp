@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
 #include "chars.h"
 
 namespace qm::ui {
@@ -63,7 +64,7 @@ bool Buffer::draw(unsigned& x, std::uint16_t row, std::string_view text, Style s
   detail::for_each_char(text, [&](const detail::Char& c) {
     if (c.control) return true;
     if (c.width == 0) {
-      if (last != nullptr) last->symbol += c.bytes;
+      if (last != nullptr && !utf8::has_at_least_scalars(last->symbol, 1 + MAX_ZERO_WIDTH)) last->symbol += c.bytes;
       return true;
     }
     if (x + static_cast<unsigned>(c.width) > limit) {
