@@ -147,22 +147,26 @@ TEST(Session, ABogusSizeIsDrawnClippedToTheFrameBound) {
     EXPECT_EQ(screen.cell(0, 1023), "└");
   };
   Session s;
-  auto p = s.start({.cols = 65535, .rows = 65535});
-  clipped(p->output());
-
-  std::size_t before = p->output().size();
-  p->resize(80, 24);
-  ASSERT_TRUE(Session::frame_since(*p, before));
-  before = p->output().size();
-  p->resize(65535, 65535);
-  ASSERT_TRUE(Session::frame_since(*p, before));
-  EXPECT_TRUE(p->output().substr(before).starts_with("\x1b[2J"));
-  clipped(p->output().substr(before));
-
-  p->send(kEsc);
-  EXPECT_EQ(p->wait_exit(5s), 0);
-  EXPECT_TRUE(p->output().ends_with(kFrameEnd + kLeave));
-  EXPECT_EQ(p->errors(), "");
+  {
+    auto p = s.start({.cols = 65535, .rows = 65535});
+    clipped(p->output());
+    p->send(kEsc);
+    EXPECT_EQ(p->wait_exit(5s), 0);
+    EXPECT_TRUE(p->output().ends_with(kFrameEnd + kLeave));
+    EXPECT_EQ(p->errors(), "");
+  }
+  {
+    auto p = s.start();
+    const std::size_t before = p->output().size();
+    p->resize(65535, 65535);
+    ASSERT_TRUE(Session::frame_since(*p, before));
+    const std::string after = p->output().substr(before);
+    EXPECT_TRUE(after.starts_with("\x1b[2J"));
+    clipped(after);
+    p->send(kEsc);
+    EXPECT_EQ(p->wait_exit(5s), 0);
+    EXPECT_EQ(p->errors(), "");
+  }
 }
 
 // Every pasted combining mark is a key and a frame, and all of them join the

@@ -84,12 +84,19 @@ class Buffer {
 
  private:
   std::size_t index(std::uint16_t column, std::uint16_t row) const;
+  // The cell drawn last by one set_string or set_line, which zero-width
+  // characters join, and how many it holds.
+  struct LastCell {
+    Cell* cell = nullptr;
+    std::size_t zero_width = 0;
+  };
+
+  // Draws the characters of text from column x (advanced past them) up to
+  // the absolute column limit; false when a character did not fit.
+  bool draw(unsigned& x, std::uint16_t row, std::string_view text, Style style, unsigned limit, LastCell& last);
   // Writes one character cell of the given width (1 or 2) at (column, row),
   // keeping wide characters whole: a wide character it partly covers becomes
   // blank.
-  // Draws the characters of text from column x (advanced past them) up to
-  // the absolute column limit; false when a character did not fit.
-  bool draw(unsigned& x, std::uint16_t row, std::string_view text, Style style, unsigned limit, Cell*& last);
   void put(std::uint16_t column, std::uint16_t row, std::string symbol, int width, Style style);
 
   Rect area_;
