@@ -118,7 +118,7 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
   if (options.as_job) {
     ::close(states_pipe[1]);
     states_fd_ = states_pipe[0];
-    pid_t job = -1;
+    int job = -1;
     ssize_t n = 0;
     do {
       n = ::read(states_fd_, &job, sizeof job);
