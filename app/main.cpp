@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "embedded_data.h"
+#include "input/signals.h"
 #include "program/run.h"
 
 int main() {
@@ -20,7 +21,9 @@ int main() {
       .multi_bin = qm::embedded::inflections_multi_bin(),
   };
   const auto result = qm::program::run(data);
-  if (result) return 0;
-  std::fputs(result.error().report().c_str(), stderr);
-  return 1;
+  if (!result) std::fputs(result.error().report().c_str(), stderr);
+  // A session ended by a signal ends the process by that signal, now that
+  // the terminal is back.
+  if (const int signal = qm::term::caught_termination()) qm::term::die_of(signal);
+  return result ? 0 : 1;
 }
