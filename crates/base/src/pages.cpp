@@ -7,24 +7,25 @@
 #include <sys/mman.h>
 #endif
 
-namespace qm::detail {
+namespace qm {
 
 namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t{1} << 21;
 constexpr std::size_t PAGE = 4096;
 
-// Maps the whole pages among the first size bytes from p.
-void populate_pages([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+}  // namespace
+
+void populate_pages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) noexcept {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  const auto begin = reinterpret_cast<std::uintptr_t>(p);
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t first = (begin + PAGE - 1) & ~(PAGE - 1);
   const std::uintptr_t last = (begin + size) & ~(PAGE - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
 #endif
 }
 
-}  // namespace
+namespace detail {
 
 void* allocate_pages(std::size_t& size, std::size_t populate) noexcept {
   void* p = nullptr;
@@ -44,4 +45,6 @@ void* allocate_pages(std::size_t& size, std::size_t populate) noexcept {
   return p;
 }
 
-}  // namespace qm::detail
+}  // namespace detail
+
+}  // namespace qm

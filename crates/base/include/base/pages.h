@@ -12,6 +12,10 @@
 
 namespace qm {
 
+// Maps the whole pages among the first size bytes from data at once, for a
+// buffer about to be written: one call rather than a fault a page. A hint.
+void populate_pages(void* data, std::size_t size) noexcept;
+
 namespace detail {
 
 struct FreePages {
