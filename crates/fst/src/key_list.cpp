@@ -24,6 +24,44 @@ struct Branch {
 // that many bytes past them.
 constexpr std::size_t CHUNK = 16;
 
+// The copies of bytes written before, to w: at most CHUNK bytes past them
+// are written. The bytes wanted lie below w, in keys given already or in the
+// key being spelled, and are never written over by the copy.
+inline void copy_before(char* w, const char* from, std::size_t size) {
+  for (std::size_t k = 0; k < size; k += CHUNK) std::memcpy(w + k, from + k, CHUNK);
+}
+
+// A tail: the bytes from a node down a run of nodes of one transition to the
+// end of a key, where no transition is left. Many keys end in the same
+// tails (the map stores shared suffixes once); a tail met again is copied
+// from where it was written the first time rather than walked again.
+struct Tail {
+  std::uint32_t address;     // its first node; NO_ADDRESS for none
+  std::uint32_t at;          // where its bytes were written
+  std::uint32_t size;
+  utf8::ByteState from, to;  // the UTF-8 states before and after them
+};
+
+// No node lies there: a map of 4 GiB or more does not open.
+constexpr std::uint32_t NO_ADDRESS = 0xFFFFFFFF;
+
+// Tails are kept in a table of TAIL_SLOTS slots by the address of their
+// first node, the last one met in each slot.
+constexpr unsigned TAIL_BITS = 12;
+constexpr std::size_t TAIL_SLOTS = std::size_t{1} << TAIL_BITS;
+inline std::size_t tail_slot(std::uint32_t address) { return (address * 2654435761u) >> (32 - TAIL_BITS); }
+
+// Nodes of the current descent that were reached by a transition that
+// leaves the node below (every one but a Chained node's): their tails are
+// kept when the descent ends a key without passing a node of several
+// transitions.
+constexpr unsigned MAX_OPEN_TAILS = 8;
+struct OpenTail {
+  std::uint32_t address;
+  std::uint32_t at;
+  utf8::ByteState from;
+};
+
 // An array filled from its start, with room for at least size elements, of
 // which the first `populate` are about to be written; the first keep are
 // kept when it moves. False when the room cannot be had.
@@ -71,6 +109,9 @@ class KeyList::Walk {
   // Bytes the walk may still spend on paths that end no key (only a corrupt
   // map has them); the keys' own bytes are bounded by max_bytes_.
   std::uint64_t dead_ends_left_ = 0;
+  Pages<Tail> tails_;
+  OpenTail open_[MAX_OPEN_TAILS];
+  unsigned open_count_ = 0;
 };
 
 char* KeyList::Walk::more_bytes(std::size_t keep, std::size_t need) {
@@ -97,6 +138,10 @@ KeyList::End KeyList::Walk::run() {
       !more_branches()) {
     return End::TooLarge;
   }
+  std::size_t slots = TAIL_SLOTS;
+  tails_ = allocate_pages<Tail>(slots, 0);
+  if (!tails_) return End::TooLarge;
+  for (std::size_t i = 0; i < slots; ++i) tails_[i].address = NO_ADDRESS;
   list_.starts_[0] = 0;
   base_ = list_.bytes_.get();
   dead_ends_left_ = max_bytes_;
@@ -139,10 +184,20 @@ KeyList::End KeyList::Walk::run() {
   // (which lie below w: the key given is at least that long).
   const auto next_key = [&](std::size_t depth) {
     if (w + depth > limit && !room(depth)) return false;
-    for (std::size_t k = 0; k < depth; k += CHUNK) std::memcpy(w + k, key + k, CHUNK);
+    copy_before(w, key, depth);
     key = w;
     w = key + depth;
     return true;
+  };
+  // The key given ends a descent through nodes of one transition: the tails
+  // of its open nodes are kept.
+  const auto keep_tails = [&] {
+    const auto end = static_cast<std::uint32_t>(w - base_);
+    for (unsigned i = 0; i < open_count_; ++i) {
+      const OpenTail& o = open_[i];
+      tails_[tail_slot(o.address)] = Tail{.address = o.address, .at = o.at, .size = end - o.at, .from = o.from, .to = utf8};
+    }
+    open_count_ = 0;
   };
 
   for (;;) {
@@ -152,6 +207,7 @@ KeyList::End KeyList::Walk::run() {
     if (detail::leaf_or_outside(m, address)) [[unlikely]] {
       if (address != LEAF_ADDRESS) return End::Complete;
       if (!give()) break;
+      keep_tails();
       goto branch_after_key;
     } else {
       const std::int64_t a = address;
@@ -159,21 +215,30 @@ KeyList::End KeyList::Walk::run() {
       detail::NodeLayout n;
       if ((s & detail::STATE_ONE_TRANSITION) != 0) {
         if ((s & detail::STATE_KIND_MASK) == detail::STATE_CHAINED) {
+          // Its target lies just below it: no tail begins there.
           detail::decode_chained(m, a, s, n);
-        } else if (!detail::decode_single(m, a, s, n)) {
-          return End::Complete;
+          if (!n.transition(m, 0, t)) return End::Complete;
+          if (w >= limit && !room(1)) break;
+          *w++ = static_cast<char>(t.input);
+          utf8 = utf8::step(utf8, t.input);
+          address = t.target;
+          continue;
         }
-        if (!n.transition(m, 0, t)) return End::Complete;
+        if (!detail::decode_single(m, a, s, n) || !n.transition(m, 0, t)) return End::Complete;
         goto take;
       }
       if (!detail::decode_multi(m, a, s, n)) return End::Complete;
       if (n.is_final) {
         if (!give()) break;
-        if (n.ntrans == 0) goto branch_after_key;
+        if (n.ntrans == 0) {
+          keep_tails();
+          goto branch_after_key;
+        }
         if (!next_key(static_cast<std::size_t>(w - key))) break;
       } else if (n.ntrans == 0) {
         goto branch;
       }
+      open_count_ = 0;
       if (n.ntrans > 1) {
         if (top_ == path_capacity_ && !more_branches()) break;
         path_[top_++] = Branch{.node = n, .next = 1, .depth = static_cast<std::uint32_t>(w - key), .utf8 = utf8};
@@ -188,6 +253,7 @@ KeyList::End KeyList::Walk::run() {
     goto take_branch;
   branch:
     // Back to the deepest branch, past a node that ends no key.
+    open_count_ = 0;
     if (top_ == 0) return End::Complete;
     if (dead_ends_left_ < static_cast<std::size_t>(w - key) + 1) break;
     dead_ends_left_ -= static_cast<std::size_t>(w - key) + 1;
@@ -203,6 +269,22 @@ KeyList::End KeyList::Walk::run() {
     *w++ = static_cast<char>(t.input);
     utf8 = utf8::step(utf8, t.input);
     address = t.target;
+    if (address != LEAF_ADDRESS) {
+      // A tail may begin here.
+      const Tail& tail = tails_[tail_slot(address)];
+      if (tail.address == address && tail.from == utf8) {
+        if (w + tail.size > limit && !room(tail.size)) break;
+        copy_before(w, base_ + tail.at, tail.size);
+        w += tail.size;
+        utf8 = tail.to;
+        if (!give()) break;
+        keep_tails();
+        goto branch_after_key;
+      }
+      if (open_count_ < MAX_OPEN_TAILS) {
+        open_[open_count_++] = OpenTail{.address = address, .at = static_cast<std::uint32_t>(w - base_), .from = utf8};
+      }
+    }
   }
   return end_;
 }

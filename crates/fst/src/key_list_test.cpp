@@ -138,6 +138,17 @@ TEST(KeyList, StopsAtTheFirstKeyThatIsNotUtf8) {
   EXPECT_EQ(list.back(), "b\xC3");
 }
 
+// The suffix "\xA4x" is stored once: after "a\xC3" and "a\xC4" it ends a
+// character, after "b" it begins with a byte that cannot start one.
+TEST(KeyList, ASharedSuffixIsJudgedAfterEachPrefix) {
+  const File f = build({"a\xC3\xA4x", "a\xC4\xA4x", "b\xA4x", "c"});
+  const auto fst = Fst::open(f);
+  ASSERT_TRUE(fst.has_value());
+  const KeyList list = KeyList::of(*fst);
+  EXPECT_EQ(list.end(), KeyList::End::NotUtf8);
+  EXPECT_EQ(list_keys(list), (Keys{"a\xC3\xA4x", "a\xC4\xA4x", "b\xA4x"}));
+}
+
 TEST(KeyList, StopsBeforeTheBytesPassTheLimit) {
   const File f = build({"aaaa", "bbbb", "cccc"});
   const auto fst = Fst::open(f);
