@@ -245,7 +245,7 @@ TEST(KeyList, DamagedMapsGiveTheStreamsKeys) {
       default: {
         const std::size_t from = rng() % bad.size();
         bad.erase(bad.begin() + static_cast<std::ptrdiff_t>(from),
-                  bad.begin() + static_cast<std::ptrdiff_t>(std::min(bad.size(), from + 1 + rng() % 40)));
+                  bad.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bad.size(), from + 1 + rng() % 40)));
         break;
       }
     }
