@@ -22,15 +22,16 @@ class KeyList {
     Complete,
     // At the first key that is not valid UTF-8, which is the list's last.
     NotUtf8,
-    // The keys' bytes would pass the limit, or memory for them could not be
-    // had; the list holds the keys before.
+    // The keys' bytes would pass the limit, the walk spent the limit on
+    // paths that end no key, or memory could not be had; the list holds the
+    // keys before.
     TooLarge,
   };
 
   // The keys of the map, each checked as UTF-8 as it is written. The walk
-  // stops at the first key that is not UTF-8, and once the keys' bytes would
-  // pass max_bytes or the walk has taken more than max_bytes transitions (a
-  // corrupt map can spell exponentially many paths).
+  // stops at the first key that is not UTF-8; and, as a corrupt map can
+  // spell exponentially many paths, once the keys' bytes would pass
+  // max_bytes or it has spent as many steps on paths that end no key.
   static KeyList of(const Fst& fst, std::uint32_t max_bytes = std::numeric_limits<std::uint32_t>::max());
 
   End end() const { return end_; }
