@@ -479,8 +479,11 @@ def _readings(word):
 
 def _nominative_reading(word):
     """(tokens, base form) of word's analysis as a nominative that inflects
-    with a phrase (no pronoun), or None."""
-    for base, out in _readings(word):
+    with a phrase (no pronoun), or None; one whose base form is the word
+    comes first ("mennyt" is the participle mennyt before it is the plural
+    of menty)."""
+    readings = _readings(word)
+    for base, out in sorted(readings, key=lambda r: r[0] != word):
         if "[X]" not in out:
             continue
         tokens = tokenize(out)
@@ -625,6 +628,10 @@ def headword_forms(headword, known, nominal=True):
             return set(), None
         if not nominal:
             return set(), ("left out", "no nominal sense")
+        if "kuin" in words:
+            # A simile ("punainen kuin omena") inflects its adjective, not
+            # the word it compares with.
+            return set(), ("left out", "simile")
         forms, bases = got
         return set(forms), ("phrase", bases)
     got = word_forms(headword)

@@ -24,7 +24,7 @@ _USAGE_LABEL = re.compile(r"^((?!(?:of|in|on|the|a|an|used|when)\b)[a-z]+(?:[ ,]
 # verbs, after a usage label if there is one: "colloquial: to urinate",
 # "(intransitive) to amount to", "do (something bad); to perpetrate", "to
 # hit, to knock"; not a "to" with a noun phrase ("to the detriment of").
-_LEADING_TO = re.compile(r"(^|; |, |, or )([^:;,()]{1,40}: |\([^()]{1,40}\) )?to "
+_LEADING_TO = re.compile(r"(^|; |, |, or )([^:;,()]{1,40}: |\([^()]{1,40}\) )?[Tt]o "
                          r"(?!(?:a|an|the|this|that|his|her|its|their|one's|someone's)\b)(?=\S)")
 
 

@@ -98,14 +98,15 @@ Debian packages; the same package versions give the same bytes.
   or "sekä" joins it to the next word: "Bosniassa ja Hertsegovinassa", "Aku
   Ankalle"; an -nen adjective voikko does not know takes the endings every
   -nen word takes), other multiword headwords (verb phrases, proverbs,
-  interjections, adverbs: "ampua ohi", "aivan sama") only themselves, and
-  compounds voikko does not know the forms of their last part when that is
-  a headword. Where the whole word would take other endings than its last
-  part (manometri, read as one word, takes back endings, metri front ones),
-  the word is left out, unless a hyphen or a genitive (amerikantikli) shows
-  it is a compound. A participle (puhallettava) takes no -vainen, as a
-  verb's participles take none. Prefixes (`foto-`) get no forms. Every
-  headword is a form of itself.
+  interjections, adverbs: "ampua ohi", "aivan sama") and similes
+  ("punainen kuin omena") only themselves, and compounds voikko does not
+  know the forms of their last part when that is a headword. Where the
+  whole word would take other endings than its last part (manometri, read
+  as one word, takes back endings, metri front ones), the word is left out,
+  unless a hyphen or a genitive (amerikantikli) shows it is a compound. A
+  participle (puhallettava) takes no -vainen, as a verb's participles take
+  none. Prefixes (`foto-`) get no forms. Every headword is a form of
+  itself.
 - Checks that fail the build: the sample below; the core forms, which every
   single-word headword that libvoikko reads as a noun or adjective
   (genitive and partitive singular, nominative plural) or a verb (present
@@ -131,6 +132,7 @@ Debian packages; the same package versions give the same bytes.
 | single words voikko reads as inflecting that get no forms but themselves | {without.get("no forms", 0) + without.get("too long", 0):,}{f" ({no_forms})" if no_forms else ""} |
 | compounds left out because their harmony differs from their last part's | {without.get("left out: harmony", 0):,} |
 | multiword headwords left without forms because no sense of theirs is a noun, name, adjective or numeral | {without.get("left out: no nominal sense", 0):,} |
+| similes left without forms ("punainen kuin omena" inflects its adjective, not its last word) | {without.get("left out: simile", 0):,} |
 | nouns, adjectives and verbs with all their core forms | {stats["core_complete"]:,} of {stats["core_required"]:,} ({core_slots}) |
 | of them lacking core forms in voikko-fi (exception list) | {stats["core_excepted"]:,} (the list has {stats["core_exception_list"]:,} words) |
 | common (form, base) pairs of the table generated | {stats["common_found"]:,} of {stats["common_applied"]:,} that apply ({stats["common_pairs"]:,} in the table) |

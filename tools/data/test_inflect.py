@@ -164,6 +164,7 @@ class ThroughVoikko(unittest.TestCase):
             self.assertEqual(inflect.headword_forms(headword, set().__contains__, nominal=False),
                              (set(), ("left out", "no nominal sense")), headword)
         self.assertForms("Aasian kisat", ["Aasian kisoissa", "Aasian kisojen"])
+        self.assertEqual(self.forms("punainen kuin omena"), (set(), ("left out", "simile")))
 
     def test_only_attributes_and_joined_words_agree(self):
         cases = [
@@ -178,6 +179,8 @@ class ThroughVoikko(unittest.TestCase):
             ("oman edun tavoittelu", ["oman edun tavoittelussa"], ["omanissa edun tavoittelussa"]),
             ("ensimmäinen kerros", ["ensimmäisessä kerroksessa"], ["ensimmäinen kerroksessa"]),
             ("puhallettava seksinukke", ["puhallettavassa seksinukessa"], ["puhallettavaisessa seksinukessa"]),
+            # mennyt, not the plural of menty.
+            ("mennyt vuosi", ["menneille vuosille", "menneiden vuosien"], ["mennyille vuosille", "mentyjen vuosien"]),
         ]
         for headword, present, absent in cases:
             self.assertForms(headword, present, absent)

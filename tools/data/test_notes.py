@@ -19,6 +19,7 @@ class Notes(unittest.TestCase):
                 ("do (something bad); to perpetrate", "do (something bad); perpetrate"),
                 ("to make ready; colloquial: to tidy", "make ready; colloquial: tidy"),
                 ("to hit, to knock, to pound, to strike", "hit, knock, pound, strike"),
+                ("To acquire, bring in, or introduce", "acquire, bring in, or introduce"),
                 ("to gain possession of, or to make first claim on", "gain possession of, or make first claim on"),
                 ("colloquial: of a person, to be uncomfortably hot", "colloquial: of a person, be uncomfortably hot"),
                 # No "to" that begins a clause, or one with a noun phrase.
