@@ -51,6 +51,7 @@ def load_entries(dictd_dir=DICTD):
     inverter = inversion.Inverter(voikko, lambda w: {p for p, _ in primary.get(w, ())},
                                   affixes.cut_suffixes(fin_eng, eng_fin), repairs)
     extra = inversion.drop_unexplained(primary, inverter.entries(eng_fin), repairs)
+    extra = inversion.drop_english_spellings(primary, extra, {b.headword for b in eng_fin}, repairs)
     voikko.close()
     merged = glosses.merge(primary, extra)
     entries, dropped = glosses.finish(glosses.texts(merged, repairs))
@@ -118,13 +119,19 @@ def _init_worker(known):
     inflect.init()
 
 
-def _forms_of(headword):
-    """headword, its forms but itself in byte order, their check, why it has
-    none ("too long", "left out: ..." or None), and the core form check:
-    (its kinds, the names it lacks) or None."""
+# The parts of speech that make a multiword headword inflect.
+NOMINAL_POS = frozenset(("noun", "name", "adj", "num"))
+
+
+def _forms_of(item):
+    """For (headword, whether it has a nominal sense): headword, its forms
+    but itself in byte order, their check, why it has none ("too long",
+    "left out: ..." or None), and the core form check: (its kinds, the names
+    it lacks) or None."""
     import inflect
+    headword, nominal = item
     try:
-        forms, check = inflect.headword_forms(headword, _known.__contains__)
+        forms, check = inflect.headword_forms(headword, _known.__contains__, nominal)
     except RuntimeError:
         return headword, [], None, "too long", None
     failure = None
@@ -205,10 +212,11 @@ def main():
     common_found = set()
     rng = random.Random(SAMPLE_SEED)
     sample = []
+    items = [(w, any(p in NOMINAL_POS for p, _ in entries[w])) for w in words]
     ctx = multiprocessing.get_context("fork")
     with ctx.Pool(processes, initializer=_init_worker, initargs=(known,)) as pool, \
             open(os.path.join(args.build_dir, "forms.tsv"), "w", encoding="utf-8", newline="\n") as out:
-        for n, (hw, forms, check, failure, core_got) in enumerate(pool.imap(_forms_of, words, chunksize=64), 1):
+        for n, (hw, forms, check, failure, core_got) in enumerate(pool.imap(_forms_of, items, chunksize=64), 1):
             if failure:
                 failures.setdefault(failure, []).append(hw)
             if core_got is not None:

@@ -47,7 +47,9 @@ def _merged(group):
         glosses += [g for g in m.glosses if g not in glosses]
         notes += [n for n in m.notes if n not in notes]
     return dataclasses.replace(first, glosses=glosses, notes=notes, inverted=all(m.inverted for m in group),
-                               first_sense=any(m.first_sense for m in group))
+                               first_sense=any(m.first_sense for m in group),
+                               verb_notes=set().union(*(m.verb_notes for m in group)),
+                               note_needed=any(m.note_needed for m in group))
 
 
 def merge_meanings(meanings):

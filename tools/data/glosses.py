@@ -13,6 +13,7 @@ from dataclasses import dataclass, field
 import affixes
 import cleanup
 import duplicates
+import notes
 
 # Source part-of-speech labels and the names the program shows.
 POS_NAMES = {
@@ -53,10 +54,18 @@ class Meaning:
     inverted: bool = False                      # from eng-fin
     first_sense: bool = False                   # from the English word's
                                                 # first sense
+    verb_notes: set = field(default_factory=set)  # the notes that define
+                                                # an English verb
+    note_needed: bool = True                    # the notes tell which sense
+                                                # is meant (see notes.py)
+
+    def shown_notes(self):
+        return notes.shown(self.glosses[0], self.notes, self.verb_notes, self.note_needed)
 
     def text(self):
         shown = ", ".join(self.glosses)
-        return f"{shown} ({'; '.join(self.notes)})" if self.notes else shown
+        parts = self.shown_notes()
+        return f"{shown} ({'; '.join(parts)})" if parts else shown
 
 
 def pos_name(label):
@@ -146,6 +155,12 @@ def texts(entries, counts=None):
             if counts is not None:
                 counts["meanings merged into another of their sense"] += merged
                 counts["glosses repeated within a sense removed"] += removed
+            if counts is not None:
+                hidden = [m for m in meanings if m.notes and not m.note_needed]
+                counts["inverted meanings without their notes: the Finnish word translates every sense"] += \
+                    sum(not m.shown_notes() for m in hidden)
+                counts["inverted meanings with only their labelled notes: the same, but a note has a usage label"] += \
+                    sum(bool(m.shown_notes()) for m in hidden)
             shown.append((pos, [m.text() for m in meanings]))
         out[word] = shown
     return out

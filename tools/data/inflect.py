@@ -66,6 +66,13 @@ PARTICIPLE_TAGS = (
 PARTICIPLE_GROUPS = ("a", "ä", "ut", "yt", "tu", "ty", "u", "y", "ton", "tön")
 NOT_AFTER_PARTICIPLE = ("ai", "äi")
 
+# The classes of words that agree with the word they stand before:
+# adjectives (participles among them) and numerals. A noun or name there
+# stays as it is ("Mikki Hiiri", "Kuningas Jaakon Raamattu", "Sri Lanka")
+# unless a conjunction joins it to the next word ("Bosnia ja Hertsegovina").
+ATTRIBUTE_CLASSES = {"[Ll]", "[Lnl]", "[Lu]"}
+COORDINATORS = ("ja", "tai", "sekä")
+
 # -nen words all take the same endings; these two lend them by harmony.
 NEN_MODELS = {"back": "punainen", "front": "sininen"}
 
@@ -137,6 +144,9 @@ class PathFilter:
                 candidates.append((own, ids[tags[0]], tuple(sorted(ids[t] for t in tags[1:])), (marker,)))
         self.target = walk.target
         self.groups = walk.groups
+        # A participle headword (puhallettava) no more takes -vainen than a
+        # verb's participles do.
+        self.participle = any(marker in walk.derivation for _, marker in PARTICIPLE_TAGS)
         self.ko = walk.ko
         self.closing = walk.closing
         self.blocked = {ids[t] for t in walk.blocked if t in ids}
@@ -173,6 +183,8 @@ class PathFilter:
                 if letters + group != self.target:
                     return None
                 letters = None
+                if self.participle and group in PARTICIPLE_GROUPS:
+                    after = ""
             elif done > self.groups:
                 if group not in PARTICIPLE_GROUPS:
                     return None
@@ -458,10 +470,20 @@ def numeral_forms(word):
     return None
 
 
-def _agreeing_table(word):
-    """For a word that stands in the nominative: signature -> forms, and its
-    base form; None for a word that does not inflect with the phrase."""
-    for base, out in analyse(word):
+def _readings(word):
+    """word's analyses, without those of a name for a word written in lower
+    case: "oman" is a genitive of oma, not the name Oman."""
+    lower = word == word.lower()
+    return [(b, o) for b, o in analyse(word) if not (lower and b != b.lower())]
+
+
+def _nominative_reading(word):
+    """(tokens, base form) of word's analysis as a nominative that inflects
+    with a phrase (no pronoun), or None; one whose base form is the word
+    comes first ("mennyt" is the participle mennyt before it is the plural
+    of menty)."""
+    readings = _readings(word)
+    for base, out in sorted(readings, key=lambda r: r[0] != word):
         if "[X]" not in out:
             continue
         tokens = tokenize(out)
@@ -470,9 +492,19 @@ def _agreeing_table(word):
         prefix, rest = _cut_after_last_base(tokens)
         tags = [t for t in rest if t.startswith("[")]
         if tags in (["[Sn]", "[Ny]"], ["[Sn]", "[Nm]"]) and word_class(tokens) != "[Lr]":
-            table = _by_signature(analysis_forms(tokens))
-            return {sig: [restore_case(w, word) for w in ws] for sig, ws in table.items()}, base
+            return tokens, base
     return None
+
+
+def _agreeing_table(word):
+    """For a word that stands in the nominative: signature -> forms, and its
+    base form; None for a word that does not inflect with the phrase."""
+    got = _nominative_reading(word)
+    if got is None:
+        return None
+    tokens, base = got
+    table = _by_signature(analysis_forms(tokens))
+    return {sig: [restore_case(w, word) for w in ws] for sig, ws in table.items()}, base
 
 
 def is_unknown_nen_word(word):
@@ -525,11 +557,15 @@ def multiword_forms(words):
             continue
         if is_unknown_nen_word(w):
             table = _nen_table(w)
-        elif not any(o for b, o in analyse(w) if "[Sn]" in o):
+        elif not any(o for b, o in _readings(w) if "[Sn]" in o):
             # Words standing in another case (genitive attributes, adverbs)
             # and other words voikko does not know stay as they are.
             continue
         else:
+            reading = _nominative_reading(w)
+            if (reading is not None and word_class(reading[0]) not in ATTRIBUTE_CLASSES
+                    and words[i + 1] not in COORDINATORS):
+                continue
             table = _agreeing_table(w)
         if table is None:
             return None
@@ -572,11 +608,14 @@ def tail_keeps_harmony(head, tail):
     return head.endswith("-") or _is_genitive(head)
 
 
-def headword_forms(headword, known):
+def headword_forms(headword, known, nominal=True):
     """(forms, check) for one headword, or (set(), None) when it gets only
     itself; (set(), ("left out", reason)) when it has forms that cannot be
-    made right. known(word) tells whether a word is a headword. check is the
-    method and its figures: ("word", base), ("numeral", base),
+    made right. known(word) tells whether a word is a headword; nominal
+    whether one of its senses is a noun, name, adjective or numeral, without
+    which a multiword headword (a verb phrase, a proverb, an interjection or
+    an adverb: "ampua ohi", "herranen aika", "aivan sama") has no forms. check
+    is the method and its figures: ("word", base), ("numeral", base),
     ("phrase", {position: base}) or ("tail", offset, base)."""
     if headword.startswith("-") or headword.endswith("-") or not headword.strip():
         return set(), None
@@ -587,6 +626,12 @@ def headword_forms(headword, known):
         got = multiword_forms(words)
         if got is None:
             return set(), None
+        if not nominal:
+            return set(), ("left out", "no nominal sense")
+        if "kuin" in words:
+            # A simile ("punainen kuin omena") inflects its adjective, not
+            # the word it compares with.
+            return set(), ("left out", "simile")
         forms, bases = got
         return set(forms), ("phrase", bases)
     got = word_forms(headword)

@@ -6,7 +6,7 @@ An inverted meaning carries the English definitions of its sense as notes
 sense of it that the Finnish word does not have. A meaning without a note
 is kept only where the Finnish word is the first translation of the first
 sense of its English word; elsewhere nothing tells which sense links them,
-and it is left out.
+and it is left out. Which notes are shown, and how, is for notes.py to say.
 
 The part of speech is the English word's, except where the Finnish word
 shows its own: a hyphen makes it an affix, and where the English says verb
@@ -129,14 +129,23 @@ class Inverter:
     def entries(self, blocks):
         """Finnish word -> senses of Meaning."""
         entries = {}
+        read = []
+        senses_of = {}
         for b in blocks:
             english_pos = pos_name(b.pos)
-            english = affixes.as_suffix(b.headword) if english_pos == affixes.SUFFIX else b.headword
-            for i, s in enumerate(b.senses):
-                items, unreadable = finnish_items(s.text, b.headword, english_pos)
+            items = []
+            for s in b.senses:
+                got, unreadable = finnish_items(s.text, b.headword, english_pos)
                 if unreadable:
                     self.counts["phrase translations left out"] += 1
+                items.append(got)
+            read.append((b, english_pos, items))
+            senses_of.setdefault(b.headword, []).extend(set(i) for i in items)
+        for b, english_pos, sense_items in read:
+            english = affixes.as_suffix(b.headword) if english_pos == affixes.SUFFIX else b.headword
+            for i, (s, items) in enumerate(zip(b.senses, sense_items)):
                 notes = notes_of(s.definitions, english)
+                verb_notes = set(notes) if english_pos == "verb" else set()
                 for j, item in enumerate(items):
                     if not notes and (i or j):
                         self.counts["meanings without a note left out"] += 1
@@ -145,21 +154,29 @@ class Inverter:
                     if got is None:
                         continue
                     word, pos = got
-                    self._add(entries.setdefault(word, []), pos, english, notes, not i)
+                    # The note tells which sense is meant only where the
+                    # English word has one that item does not translate.
+                    needed = any(item not in other for other in senses_of[b.headword])
+                    self._add(entries.setdefault(word, []), pos,
+                              Meaning([english], list(notes), inverted=True, first_sense=not i,
+                                      verb_notes=set(verb_notes), note_needed=needed))
         return entries
 
     @staticmethod
-    def _add(senses, pos, english, notes, first_sense):
+    def _add(senses, pos, meaning):
+        english = meaning.glosses[0]
         for name, meanings in senses:
             if name == pos:
                 for m in meanings:
                     if m.glosses[0] == english:
-                        for n in notes:
+                        for n in meaning.notes:
                             if n not in m.notes and len("; ".join(m.notes + [n])) <= MAX_NOTES:
                                 m.notes.append(n)
-                        m.first_sense = m.first_sense or first_sense
+                        m.verb_notes |= meaning.verb_notes
+                        m.first_sense = m.first_sense or meaning.first_sense
+                        m.note_needed = m.note_needed or meaning.note_needed
                         return
-        add_meaning(senses, pos, Meaning([english], list(notes), inverted=True, first_sense=first_sense))
+        add_meaning(senses, pos, meaning)
 
 
 # Words that say nothing of a meaning.
@@ -217,4 +234,30 @@ def drop_unexplained(primary, extra, counts):
                 kept.append((pos, good))
         if kept:
             out[word] = kept
+    return out
+
+
+def is_abbreviation(meaning):
+    """Whether an inverted meaning's English word is an abbreviation: written
+    in capitals (AA, RPG) or defined as one ("abbreviation of Thursday")."""
+    english = meaning.glosses[0]
+    if len(english) > 1 and english.isupper():
+        return True
+    return any(n.casefold().startswith(("abbreviation", "initialism", "acronym")) for n in meaning.notes)
+
+
+def drop_english_spellings(primary, extra, english_words, counts):
+    """extra without the words that fin-eng lacks, that are spelled like an
+    English headword (english_words) and whose every meaning is an English
+    abbreviation: "to" (Thu), "it" (AA), "rope" (RPG). The English notes of
+    the other meanings are full of such words, and the program would link
+    every one of them to the abbreviation (a headword with a capital, "IT",
+    is never linked)."""
+    out = {}
+    for word, senses in extra.items():
+        if (word not in primary and word in english_words and word == word.lower()
+                and all(is_abbreviation(m) for _, meanings in senses for m in meanings)):
+            counts["abbreviations spelled like English words left out"] += 1
+            continue
+        out[word] = senses
     return out

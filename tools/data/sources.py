@@ -61,10 +61,17 @@ Debian packages; the same package versions give the same bytes.
 - Headwords: every entry of fin-eng, with its own spelling and case and
   affixes with their hyphen (`-ja`, `foto-`); one sense per part of speech,
   its meanings the numbered senses of the entry. The Finnish translations in
-  eng-fin are inverted (the English headword becomes the meaning, its English
-  definitions in parentheses: "water (colloquial: to urinate)") and added:
+  eng-fin are inverted (the English headword becomes the meaning) and added:
   whole for words fin-eng lacks, under fin-eng's senses of the same part of
-  speech for words it has, without repeating a gloss. A translation line is
+  speech for words it has, without repeating a gloss. Where the English word
+  has a sense that the Finnish word does not translate, the English
+  definitions of the senses it does translate follow in parentheses, a
+  verb's without their leading "to": "water (colloquial: urinate)", "view
+  (show)"; elsewhere only those with a usage label ("colloquial: an
+  Australian"), and "feline" (kissa translates all its senses) stands
+  alone. An abbreviation that fin-eng lacks and that is spelled like an
+  English word ("to" for Thu, "it" for AA) is left out: the program would
+  link that word wherever the English notes use it. A translation line is
   split at ", " only into alternatives, never inside one phrase. A verb or
   preposition sense of a word that libvoikko knows as another word class
   takes libvoikko's class. Translations with wiki markup, grammar notes,
@@ -85,14 +92,21 @@ Debian packages; the same package versions give the same bytes.
   derivation and other clitics are left out. Plural-only nouns get their
   plural forms, -minen nouns the forms of the fourth infinitive, compound
   numerals the forms with every part in the same case (a closing "toista"
-  unchanged), multiword headwords the forms of their last word (with
-  agreeing adjectives inflected alike; an -nen adjective voikko does not
-  know takes the endings every -nen word takes), and compounds voikko does
-  not know the forms of their last part when that is a headword. Where the
+  unchanged), multiword headwords with a noun, name, adjective or numeral
+  sense the forms of their last word (with agreeing adjectives, participles
+  and numerals inflected alike, and a noun or name only where "ja", "tai"
+  or "sekä" joins it to the next word: "Bosniassa ja Hertsegovinassa", "Aku
+  Ankalle"; an -nen adjective voikko does not know takes the endings every
+  -nen word takes), other multiword headwords (verb phrases, proverbs,
+  interjections, adverbs: "ampua ohi", "aivan sama") and similes
+  ("punainen kuin omena") only themselves, and compounds voikko does not
+  know the forms of their last part when that is a headword. Where the
   whole word would take other endings than its last part (manometri, read
   as one word, takes back endings, metri front ones), the word is left out,
-  unless a hyphen or a genitive (amerikantikli) shows it is a compound.
-  Prefixes (`foto-`) get no forms. Every headword is a form of itself.
+  unless a hyphen or a genitive (amerikantikli) shows it is a compound. A
+  participle (puhallettava) takes no -vainen, as a verb's participles take
+  none. Prefixes (`foto-`) get no forms. Every headword is a form of
+  itself.
 - Checks that fail the build: the sample below; the core forms, which every
   single-word headword that libvoikko reads as a noun or adjective
   (genitive and partitive singular, nominative plural) or a verb (present
@@ -117,6 +131,8 @@ Debian packages; the same package versions give the same bytes.
 | forms of several headwords (multi entries) | {files["multi_entries"]:,} |
 | single words voikko reads as inflecting that get no forms but themselves | {without.get("no forms", 0) + without.get("too long", 0):,}{f" ({no_forms})" if no_forms else ""} |
 | compounds left out because their harmony differs from their last part's | {without.get("left out: harmony", 0):,} |
+| multiword headwords left without forms because no sense of theirs is a noun, name, adjective or numeral | {without.get("left out: no nominal sense", 0):,} |
+| similes left without forms ("punainen kuin omena" inflects its adjective, not its last word) | {without.get("left out: simile", 0):,} |
 | nouns, adjectives and verbs with all their core forms | {stats["core_complete"]:,} of {stats["core_required"]:,} ({core_slots}) |
 | of them lacking core forms in voikko-fi (exception list) | {stats["core_excepted"]:,} (the list has {stats["core_exception_list"]:,} words) |
 | common (form, base) pairs of the table generated | {stats["common_found"]:,} of {stats["common_applied"]:,} that apply ({stats["common_pairs"]:,} in the table) |

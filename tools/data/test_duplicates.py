@@ -29,9 +29,10 @@ class Merge(unittest.TestCase):
             ([fin("be", "sisältää sama ominaisuus"), fin("be, exist", "muodostaa osa todellisuudesta"),
               fin("be, there's", "muodostaa eksistentiaalilauseen"), fin("have", "omistaa")],
              ["be", "exist", "there's", "have"], 2),
-            # kissa: near-identical spellings are one meaning.
+            # kissa: near-identical spellings are one meaning (whose note
+            # "cat meat" only repeats it).
             ([fin("cat, queen", "kissaeläin"), inv("cat meat", "meat from a cat"), inv("catmeat", "cat meat")],
-             ["cat, queen", "cat meat (meat from a cat; cat meat)"], 1),
+             ["cat, queen", "cat meat (meat from a cat)"], 1),
             ([fin("democrat", "kannattaja"), fin("Democrat", "kannattaja")], ["democrat, Democrat"], 0),
             ([fin("time-out", ""), fin("timeout", "")], ["time-out"], 1),
             # The same glosses without definitions that tell them apart: one meaning.

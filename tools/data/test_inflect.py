@@ -156,6 +156,39 @@ class ThroughVoikko(unittest.TestCase):
         self.assertForms("skoonen murre", ["skoonen murteessa"], ["skoosessa murteessa"])
         self.assertFalse(inflect.is_unknown_nen_word("offset"))
 
+    def test_multiword_headwords_inflect_only_as_nouns_names_or_adjectives(self):
+        # A verb phrase, an interjection, an adverb, a proverb and a phrase:
+        # their last word's forms would be nonsense ("ampua oheemme").
+        for headword in ("ampua ohi", "herranen aika", "aivan sama", "ei haukku haavaa tee", "auringon alla"):
+            self.assertTrue(inflect.multiword_forms(headword.split(" ")), headword)
+            self.assertEqual(inflect.headword_forms(headword, set().__contains__, nominal=False),
+                             (set(), ("left out", "no nominal sense")), headword)
+        self.assertForms("Aasian kisat", ["Aasian kisoissa", "Aasian kisojen"])
+        self.assertEqual(self.forms("punainen kuin omena"), (set(), ("left out", "simile")))
+
+    def test_only_attributes_and_joined_words_agree(self):
+        cases = [
+            # (headword, forms it has, forms it must not have)
+            ("Bosnia ja Hertsegovina", ["Bosniassa ja Hertsegovinassa"], ["Bosnia ja Hertsegovinassa"]),
+            ("rauha ja hiljaisuus", ["rauhassa ja hiljaisuudessa"], []),
+            ("Aku Ankka", ["Aku Ankalle"], ["Akulle Ankalle"]),
+            ("Los Angeles", ["Los Angelesissa"], ["Losissa Angelesissa"]),
+            ("Mikki Hiiri -hattu", ["Mikki Hiiri -hatussa"], ["Mikissä Hiiressä -hatussa"]),
+            ("Kuningas Jaakon Raamattu", ["Kuningas Jaakon Raamatussa"], ["Kuninkaassa Jaakon Raamatussa"]),
+            # "oman" is a genitive of oma, not the name Oman.
+            ("oman edun tavoittelu", ["oman edun tavoittelussa"], ["omanissa edun tavoittelussa"]),
+            ("ensimmäinen kerros", ["ensimmäisessä kerroksessa"], ["ensimmäinen kerroksessa"]),
+            ("puhallettava seksinukke", ["puhallettavassa seksinukessa"], ["puhallettavaisessa seksinukessa"]),
+            # mennyt, not the plural of menty.
+            ("mennyt vuosi", ["menneille vuosille", "menneiden vuosien"], ["mennyille vuosille", "mentyjen vuosien"]),
+        ]
+        for headword, present, absent in cases:
+            self.assertForms(headword, present, absent)
+
+    def test_participle_headwords_take_no_derivation(self):
+        self.assertForms("puhallettava", ["puhallettavassa", "puhallettavia", "puhallettavampi"],
+                         ["puhallettavainen", "puhallettavaisessa"])
+
     def test_last_part_only_where_the_harmony_stays(self):
         # Read as one word, manometri takes back endings; metri front ones.
         self.assertEqual(self.forms("manometri", known={"metri"}), (set(), ("left out", "harmony")))
