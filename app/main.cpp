@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "embedded_data.h"
+#include "input/signals.h"
 #include "program/run.h"
 
 int main() {
   // A write to a closed pipe must fail as an error, so that the terminal is
   // still given back, rather than end the process with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a save past the file-size limit fails as a write (and keeps the
+  // old layout file) rather than end the process with SIGXFSZ.
+  std::signal(SIGXFSZ, SIG_IGN);
   const qm::program::DataFiles data{
       .glosses_fst = qm::embedded::glosses_fst(),
       .glosses_bin = qm::embedded::glosses_bin(),
@@ -17,7 +21,9 @@ int main() {
       .multi_bin = qm::embedded::inflections_multi_bin(),
   };
   const auto result = qm::program::run(data);
-  if (result) return 0;
-  std::fputs(result.error().report().c_str(), stderr);
-  return 1;
+  if (!result) std::fputs(result.error().report().c_str(), stderr);
+  // A session ended by a signal ends the process by that signal, now that
+  // the terminal is back.
+  if (const int signal = qm::term::caught_termination()) qm::term::die_of(signal);
+  return result ? 0 : 1;
 }

@@ -5,12 +5,14 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -32,6 +34,46 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
+namespace {
+
+void write_int(int fd, int value) { [[maybe_unused]] const ssize_t n = ::write(fd, &value, sizeof value); }
+
+// In the child that forkpty made (the session leader): starts the program
+// as a job, in a process group of its own that becomes the terminal's
+// foreground group, then reports on states, one int each, the job's pid and
+// every wait status of it, and ends as the job ended.
+[[noreturn]] void run_as_job(const char* exe, char* const argv[], char* const envp[], int states) {
+  const pid_t job = ::fork();
+  if (job == 0) {
+    ::setpgid(0, 0);
+    // A background group may take the terminal only with SIGTTOU ignored.
+    ::signal(SIGTTOU, SIG_IGN);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    ::signal(SIGTTOU, SIG_DFL);
+    ::execve(exe, argv, envp);
+    ::_exit(127);
+  }
+  if (job < 0) ::_exit(127);
+  ::setpgid(job, job);
+  write_int(states, job);
+  for (;;) {
+    int st = 0;
+    if (::waitpid(job, &st, WUNTRACED | WCONTINUED) < 0) {
+      if (errno == EINTR) continue;
+      ::_exit(127);
+    }
+    write_int(states, st);
+    if (WIFEXITED(st)) ::_exit(WEXITSTATUS(st));
+    if (WIFSIGNALED(st)) {
+      ::signal(WTERMSIG(st), SIG_DFL);
+      ::raise(WTERMSIG(st));
+      ::_exit(128 + WTERMSIG(st));
+    }
+  }
+}
+
+}  // namespace
+
 fs::path copy_program(const fs::path& exe, const fs::path& dir) {
   const fs::path copy = dir / exe.filename();
   fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
@@ -42,8 +84,11 @@ fs::path copy_program(const fs::path& exe, const fs::path& dir) {
 PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options options) {
   int err_pipe[2];
   int out_pipe[2] = {-1, -1};
+  int states_pipe[2] = {-1, -1};
   if (::pipe2(err_pipe, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   if (options.stdout_to_pipe && ::pipe2(out_pipe, O_CLOEXEC) != 0)
+    throw std::system_error(errno, std::generic_category(), "pipe");
+  if (options.as_job && ::pipe2(states_pipe, O_CLOEXEC) != 0)
     throw std::system_error(errno, std::generic_category(), "pipe");
   struct winsize ws {};
   ws.ws_col = options.cols;
@@ -63,8 +108,29 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
   if (pid_ == 0) {
     ::dup2(err_pipe[1], STDERR_FILENO);
     if (out_pipe[1] >= 0) ::dup2(out_pipe[1], STDOUT_FILENO);
+    if (options.file_size_limit) {
+      const auto bytes = static_cast<rlim_t>(*options.file_size_limit);
+      const rlimit limit{bytes, bytes};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+    }
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (options.as_job) run_as_job(exe_s.c_str(), argv, envp.data(), states_pipe[1]);
     ::execve(exe_s.c_str(), argv, envp.data());
     ::_exit(127);
+  }
+  program_ = pid_;
+  if (options.as_job) {
+    ::close(states_pipe[1]);
+    states_fd_ = states_pipe[0];
+    int job = -1;
+    ssize_t n = 0;
+    do {
+      n = ::read(states_fd_, &job, sizeof job);
+    } while (n < 0 && errno == EINTR);
+    if (n != sizeof job) throw std::runtime_error("the job was not started");
+    program_ = job;
+    ::fcntl(states_fd_, F_SETFL, O_NONBLOCK);
   }
   ::close(err_pipe[1]);
   err_ = err_pipe[0];
@@ -79,6 +145,7 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
 
 PtyProgram::~PtyProgram() {
   if (pid_ > 0 && !status_) {
+    if (program_ != pid_) ::kill(program_, SIGKILL);
     ::kill(pid_, SIGKILL);
     int st = 0;
     ::waitpid(pid_, &st, 0);
@@ -86,6 +153,7 @@ PtyProgram::~PtyProgram() {
   if (master_ >= 0) ::close(master_);
   if (err_ >= 0) ::close(err_);
   if (out_ >= 0) ::close(out_);
+  if (states_fd_ >= 0) ::close(states_fd_);
 }
 
 void PtyProgram::send(std::string_view bytes) {
@@ -104,36 +172,56 @@ void PtyProgram::resize(std::uint16_t cols, std::uint16_t rows) {
   ws.ws_col = cols;
   ws.ws_row = rows;
   ::ioctl(master_, TIOCSWINSZ, &ws);
-  ::kill(pid_, SIGWINCH);
+  ::kill(program_, SIGWINCH);
+}
+
+void PtyProgram::signal(int number) { ::kill(program_, number); }
+
+void PtyProgram::set_cooked() {
+  termios t{};
+  if (::tcgetattr(master_, &t) != 0) throw std::system_error(errno, std::generic_category(), "tcgetattr");
+  t.c_iflag |= ICRNL;
+  t.c_oflag |= OPOST;
+  t.c_lflag |= ICANON | ECHO | ISIG;
+  if (::tcsetattr(master_, TCSANOW, &t) != 0) throw std::system_error(errno, std::generic_category(), "tcsetattr");
 }
 
 bool PtyProgram::pump(Clock::time_point deadline) {
+  // The pipes, each with where its bytes go.
+  struct Pipe {
+    int* fd;
+    std::string* to;
+  };
+  const Pipe pipes[] = {{&err_, &errors_}, {&out_, &piped_}, {&states_fd_, &states_}};
   std::vector<pollfd> fds;
   if (!master_done_) fds.push_back({master_, POLLIN, 0});
-  if (err_ >= 0) fds.push_back({err_, POLLIN, 0});
-  if (out_ >= 0) fds.push_back({out_, POLLIN, 0});
+  for (const Pipe& p : pipes) {
+    if (*p.fd >= 0) fds.push_back({*p.fd, POLLIN, 0});
+  }
   if (fds.empty()) return false;
   const auto left = std::chrono::duration_cast<Millis>(deadline - Clock::now()).count();
   if (left <= 0) return true;
   if (::poll(fds.data(), fds.size(), static_cast<int>(left)) <= 0) return true;
   for (const auto& p : fds) {
     if (p.revents == 0) continue;
+    const Pipe* pipe = nullptr;
+    for (const Pipe& candidate : pipes) {
+      if (*candidate.fd == p.fd) pipe = &candidate;
+    }
     char buf[4096];
     const ssize_t n = ::read(p.fd, buf, sizeof buf);
     if (n > 0) {
-      std::string& to = p.fd == master_ ? output_ : p.fd == err_ ? errors_ : piped_;
-      to.append(buf, static_cast<std::size_t>(n));
+      (pipe != nullptr ? *pipe->to : output_).append(buf, static_cast<std::size_t>(n));
       continue;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     // The other side is gone; a pty master reads EIO then. The master stays
     // open so that the line settings can still be read.
-    if (p.fd == master_) {
+    if (pipe == nullptr) {
       master_done_ = true;
     } else {
-      int& fd = p.fd == err_ ? err_ : out_;
-      ::close(fd);
-      fd = -1;
+      ::close(*pipe->fd);
+      *pipe->fd = -1;
     }
   }
   return true;
@@ -174,6 +262,7 @@ std::optional<int> PtyProgram::wait_exit(Millis timeout) {
   const auto deadline = Clock::now() + timeout;
   while (running()) {
     if (Clock::now() >= deadline) {
+      if (program_ != pid_) ::kill(program_, SIGKILL);
       ::kill(pid_, SIGKILL);
       int st = 0;
       ::waitpid(pid_, &st, 0);
@@ -185,9 +274,25 @@ std::optional<int> PtyProgram::wait_exit(Millis timeout) {
   // Whatever is still buffered on either side.
   const auto drain = Clock::now() + 200ms;
   while (Clock::now() < drain && pump(drain)) {
-    if (master_done_ && err_ < 0 && out_ < 0) break;
+    if (master_done_ && err_ < 0 && out_ < 0 && states_fd_ < 0) break;
   }
   return status_;
+}
+
+bool PtyProgram::job_stopped() const {
+  if (states_.size() < sizeof(int)) return false;
+  int st = 0;
+  const std::size_t whole = states_.size() / sizeof st * sizeof st;
+  std::memcpy(&st, states_.data() + whole - sizeof st, sizeof st);
+  return WIFSTOPPED(st);
+}
+
+bool PtyProgram::wait_stopped(Millis timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!job_stopped()) {
+    if (Clock::now() >= deadline || !pump(deadline)) return job_stopped();
+  }
+  return true;
 }
 
 bool PtyProgram::terminal_is_raw() const {

@@ -1,7 +1,7 @@
 // Runs a copy of the program on a pseudo-terminal for end-to-end tests: its
 // standard input and output are the terminal, its standard error a pipe of
-// its own. Every wait has a deadline; the child is killed when the object
-// goes away while it still runs.
+// its own, and it dumps no core. Every wait has a deadline; the child is
+// killed when the object goes away while it still runs.
 #pragma once
 
 #include <sys/types.h>
@@ -43,6 +43,14 @@ class PtyProgram {
     std::uint16_t rows = 24;
     // Standard output goes to a pipe of its own instead of the terminal.
     bool stdout_to_pipe = false;
+    // The most bytes a file the program writes may hold (RLIMIT_FSIZE).
+    std::optional<std::uint64_t> file_size_limit = std::nullopt;
+    // Started as a shell with job control starts a job: in a process group
+    // of its own, the terminal's foreground group, under a parent in the
+    // same session that waits for it. Only so does SIGTSTP stop it (the
+    // kernel discards the stop of a group with no such parent), and its
+    // stops and continuations can be waited for.
+    bool as_job = false;
   };
 
   // Starts exe on a terminal, with HOME set to home.
@@ -56,6 +64,12 @@ class PtyProgram {
   void send(std::string_view bytes);
   // Sets the terminal's size and signals the child.
   void resize(std::uint16_t cols, std::uint16_t rows);
+  // Sends the program a signal.
+  void signal(int number);
+  // Puts the terminal's line settings back to line editing with echo and
+  // signal keys, through the master side, as a shell does when it takes
+  // the terminal back from a stopped job.
+  void set_cooked();
 
   // Collects output until done(output) holds or the timeout passes; gives
   // whether it held.
@@ -70,6 +84,9 @@ class PtyProgram {
   // gives none then. Otherwise the exit status (or 128 + signal).
   std::optional<int> wait_exit(Millis timeout);
   bool running();
+  // With Options::as_job: waits until the program is stopped, collecting
+  // output; false when it is not within the timeout.
+  bool wait_stopped(Millis timeout);
 
   // The terminal's line settings as the child left them (read through the
   // master side).
@@ -85,15 +102,21 @@ class PtyProgram {
   // neither has anything left to give.
   bool pump(std::chrono::steady_clock::time_point deadline);
 
-  pid_t pid_ = -1;
+  // The last stop or continuation reported by the job's parent is a stop.
+  bool job_stopped() const;
+
+  pid_t pid_ = -1;      // the child: the program, or with as_job its parent
+  pid_t program_ = -1;  // the program
   int master_ = -1;
   int err_ = -1;
   int out_ = -1;
+  int states_fd_ = -1;  // with as_job: the program's wait statuses, one int each
   bool master_done_ = false;
   std::optional<int> status_;
   std::string output_;
   std::string errors_;
   std::string piped_;
+  std::string states_;
 };
 
 }  // namespace qm::e2e

@@ -5,60 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "layout/layout.h"
-#include "pty_program.h"
-#include "terminal/testing/screen_model.h"
+#include "session.h"
 
 namespace qm::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kEnter = "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1015h\x1b[?1006h";
-const std::string kLeave = "\x1b[?1006l\x1b[?1015l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1049l\x1b[?25h";
-// Every frame ends so.
-const std::string kFrameEnd = "\x1b[0m\x1b[?25l";
-const std::string kEsc = "\x1b";
-
-// SGR mouse reports at 0-based cells.
-std::string mouse(int b, int column, int row, char final = 'M') {
-  return "\x1b[<" + std::to_string(b) + ";" + std::to_string(column + 1) + ";" + std::to_string(row + 1) + final;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A fresh copy of the program in a directory of its own, which is also HOME.
-struct Session {
-  TempDir dir;
-  fs::path exe = copy_program(QM_PROGRAM_good, dir.path());
-
-  // Starts the program and waits for its first frame.
-  std::unique_ptr<PtyProgram> start(PtyProgram::Options options = {}) {
-    auto p = std::make_unique<PtyProgram>(exe, dir.path(), options);
-    EXPECT_TRUE(p->read_until_suffix(kFrameEnd, 5s)) << "no first frame";
-    return p;
-  }
-  // Sends bytes and waits for the frame they cause.
-  static void frame_after(PtyProgram& p, std::string_view bytes) {
-    const std::size_t before = p.output().size();
-    p.send(bytes);
-    EXPECT_TRUE(p.read_until(
-        [&](const std::string& out) { return out.size() > before && out.ends_with(kFrameEnd); }, 3s))
-        << "no frame after input";
-  }
-  static term::ScreenModel screen_of(const PtyProgram& p, std::uint16_t cols = 80, std::uint16_t rows = 24) {
-    term::ScreenModel s(cols, rows);
-    s.feed(p.output());
-    return s;
-  }
-};
 
 TEST(Session, SetsTheTerminalUpDrawsOnceStaysQuietAndGivesItBack) {
   Session s;
@@ -146,6 +102,34 @@ TEST(Session, ADividerDragIsSavedBesideTheProgramAndReadBack) {
   }
 }
 
+// A full disk, as far as the program can tell: every write of a file stops
+// after 16 bytes.
+TEST(Session, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheProgramRunning) {
+  Session s;
+  const LayoutConfig old_layout{30, 70};
+  const fs::path beside = s.dir.path() / "quillmoor.toml";
+  std::ofstream(beside, std::ios::binary) << old_layout.to_toml();
+  const std::uint16_t divider = old_layout.columns(ui::Rect{0, 0, 80, 24}).entry.x;
+
+  auto p = s.start({.file_size_limit = 16});
+  p->send(mouse(0, divider, 10));
+  Session::frame_after(*p, mouse(32, 50, 10));
+  p->send(mouse(0, 50, 10, 'm'));
+  EXPECT_EQ(p->read_for(300ms), "");
+  ASSERT_TRUE(p->running());
+  EXPECT_EQ(read_file(beside), old_layout.to_toml());
+  const fs::path home_dir = s.dir.path() / ".config" / "quillmoor";
+  EXPECT_TRUE(fs::is_directory(home_dir) && fs::is_empty(home_dir)) << "the home side was tried, in vain";
+
+  p->send(kEsc);
+  EXPECT_EQ(p->wait_exit(3s), 0);
+  EXPECT_FALSE(p->terminal_is_raw());
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(s.dir.path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{".config", s.exe.filename(), "quillmoor.toml"}))
+      << "nothing left beside the file";
+}
+
 TEST(Session, TheDocumentsViewerClosesOnEscAndCtrlC) {
   Session s;
   auto p = s.start();
@@ -180,6 +164,56 @@ TEST(Session, AResizeClearsTheScreenAndDrawsAtTheNewSize) {
   EXPECT_NE(screen.cell(0, 29), " ");
   p->send(kEsc);
   EXPECT_EQ(p->wait_exit(3s), 0);
+}
+
+// A bogus size report (no terminal has 65535 by 65535 cells) is drawn clipped
+// to the frame bound of 2048 by 1024 cells, at start and after a change, and
+// the session goes on.
+TEST(Session, ABogusSizeIsDrawnClippedToTheFrameBound) {
+  auto clipped = [](std::string_view bytes) {
+    term::ScreenModel screen(2048, 1024);
+    screen.feed(bytes);
+    EXPECT_EQ(screen.cell(2047, 0), "┐");
+    EXPECT_EQ(screen.cell(2047, 1023), "┘");
+    EXPECT_EQ(screen.cell(0, 1023), "└");
+  };
+  Session s;
+  {
+    auto p = s.start({.cols = 65535, .rows = 65535});
+    clipped(p->output());
+    p->send(kEsc);
+    EXPECT_EQ(p->wait_exit(5s), 0);
+    EXPECT_TRUE(p->output().ends_with(kFrameEnd + kLeave));
+    EXPECT_EQ(p->errors(), "");
+  }
+  {
+    auto p = s.start();
+    const std::size_t before = p->output().size();
+    p->resize(65535, 65535);
+    ASSERT_TRUE(Session::frame_since(*p, before));
+    const std::string after = p->output().substr(before);
+    EXPECT_TRUE(after.starts_with("\x1b[2J"));
+    clipped(after);
+    p->send(kEsc);
+    EXPECT_EQ(p->wait_exit(5s), 0);
+    EXPECT_EQ(p->errors(), "");
+  }
+}
+
+// Every pasted combining mark is a key and a frame, and all of them join the
+// one cell after the prompt; the cell keeps only a few, so the bytes written
+// stay linear in the paste (each frame would otherwise rewrite the whole
+// growing cell).
+TEST(Session, APasteOfCombiningMarksWritesOutputLinearInItsLength) {
+  constexpr std::size_t kMarks = 2000;
+  std::string paste;
+  for (std::size_t i = 0; i < kMarks; ++i) paste += "\xCC\x81";
+  Session s;
+  auto p = s.start();
+  const std::size_t before = p->output().size();
+  p->send(paste + kEsc);
+  EXPECT_EQ(p->wait_exit(60s), 0);
+  EXPECT_LT(p->output().size() - before, kMarks * 64);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Opens arbitrary bytes as an FST map and holds every way of reading keys to
 // the exact lookup: key walks fed in pieces and copied on the way (as phrase
-// lookups use them), the all-keys stream and prefix streams.
+// lookups use them), the all-keys stream, prefix streams and the key list.
 //
 // What must hold on any map: a walk gives what get() gives for the bytes fed
-// so far, and once it dies no longer key has a value; a stream's kept() bytes
-// are those of the key before; a prefix stream gives only keys with its
-// prefix, and where both it and the all-keys stream read that far, the same
-// keys in the same order; a copied stream goes on as the original does.
+// so far, and once it dies no longer key has a value; a prefix stream gives
+// only keys with its prefix, and where both it and the all-keys stream read
+// that far, the same keys in the same order; a copied stream goes on as the
+// original does; the key list holds the all-keys stream's keys, all of them
+// or those before the point where its rules stop it (the first key that is
+// not UTF-8, included; a key that would take its bytes past the limit; a
+// limit spent on paths that end no key, which only a map with such paths
+// has).
 //
 // The map is also examined node by node. When every node has its inputs in
 // ascending order and finds each input's own transition (as a writer
@@ -26,7 +30,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/utf8.h"
 #include "fst/fst.h"
+#include "fst/key_list.h"
 #include "fst/key_walk.h"
 #include "fst/node.h"
 #include "fst/stream.h"
@@ -50,6 +56,7 @@ void check(bool ok, std::source_location where = std::source_location::current()
 struct MapFacts {
   bool regular = true;   // inputs ascending, each found at its own transition
   bool readable = true;  // every node and transition reachable from the root
+  bool dead_ends = false;  // a reachable node that ends no key and leads nowhere
 };
 
 // Every node reachable from the root, once each (targets lie below their
@@ -71,6 +78,7 @@ MapFacts examine(const qm::fst::Fst& fst) {
       facts.readable = false;
       continue;
     }
+    if (node->ntrans == 0 && !node->is_final) facts.dead_ends = true;
     std::optional<std::uint8_t> last_input;
     for (std::uint32_t i = 0; i < node->ntrans; ++i) {
       const auto t = node->transition(i);
@@ -93,7 +101,7 @@ MapFacts examine(const qm::fst::Fst& fst) {
   return facts;
 }
 
-// Up to MAX_KEYS keys of a stream; whether it ended before that.
+// Up to MAX_KEYS keys of a stream; whether it ended with them.
 struct Drained {
   std::vector<Key> keys;
   bool ended = false;
@@ -103,20 +111,50 @@ Drained drain(qm::fst::FstStream& stream) {
   Drained d;
   while (d.keys.size() < MAX_KEYS) {
     const auto item = stream.next();
-    if (!item) {
-      d.ended = true;
-      // A finished stream stays finished.
-      check(!stream.next());
-      break;
-    }
-    if (!d.keys.empty()) {
-      const std::string& before = d.keys.back().first;
-      check(stream.kept() <= std::min(before.size(), item->first.size()));
-      check(item->first.substr(0, stream.kept()) == std::string_view(before).substr(0, stream.kept()));
-    }
+    if (!item) break;
     d.keys.emplace_back(item->first, item->second);
   }
+  d.ended = !stream.next();
+  // A finished stream stays finished.
+  if (d.ended) check(!stream.next());
   return d;
+}
+
+// The key list of the map with its keys' bytes bounded by max_bytes, against
+// the all-keys stream.
+void check_key_list(const qm::fst::Fst& fst, const Drained& all, const MapFacts& facts, std::uint32_t max_bytes) {
+  using End = qm::fst::KeyList::End;
+  const qm::fst::KeyList list = qm::fst::KeyList::of(fst, max_bytes);
+  const std::vector<Key>& keys = all.keys;
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    bytes += list[i].size();
+    // Only the last key of a list that stopped at it is not UTF-8.
+    const bool stopped_at = list.end() == End::NotUtf8 && i + 1 == list.size();
+    check(qm::utf8::is_valid(list[i]) != stopped_at);
+    if (i < keys.size()) check(list[i] == keys[i].first);
+  }
+  check(bytes <= max_bytes);
+  if (list.size() > keys.size()) {
+    // Beyond what was read of the stream.
+    check(!all.ended);
+    return;
+  }
+  switch (list.end()) {
+    case End::Complete:
+      check(all.ended && list.size() == keys.size());
+      break;
+    case End::NotUtf8:
+      check(list.size() > 0);
+      break;
+    case End::TooLarge:
+      if (list.size() < keys.size()) {
+        check(facts.dead_ends || bytes + keys[list.size()].first.size() > max_bytes);
+      } else if (all.ended) {
+        check(facts.dead_ends);
+      }
+      break;
+  }
 }
 
 // Feeds key to a walk in pieces of 1 to 4 bytes, their lengths taken from
@@ -177,6 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (i > 0) check(keys[i - 1].first < keys[i].first);
     }
   }
+  check_key_list(fst, all, facts, 1u << 16);
+  check_key_list(fst, all, facts, 4u * data[size - 1]);
+
   // Halfway through, a copy gives what the original gives.
   if (keys.size() >= 2) {
     auto original = qm::fst::FstStream::all(fst.view());

@@ -1,10 +1,12 @@
 // pty_driver: start-up, keystroke and idle figures of the program, measured
 // through a pseudo-terminal.
 //
-//   pty_driver PROGRAM WORDS_DIR [--runs N] [--sessions N] [--idle SECONDS]
+//   pty_driver PROGRAM WORDS_DIR [--runs N] [--sessions N] [--idle SECONDS] [--floor FLOOR]
 //
 // WORDS_DIR holds sample-headwords.txt and rich-headwords.txt (synth_data
-// writes both beside the data files).
+// writes both beside the data files). FLOOR is startup_floor, run on
+// WORDS_DIR as the data directory: each start-up run of the program is
+// paired with one of it, timed the same way.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -120,7 +122,8 @@ void expansion_entries(PtySession& s, const std::vector<std::string>& rich, std:
 }
 
 int usage() {
-  std::fputs("usage: pty_driver PROGRAM WORDS_DIR [--runs N] [--sessions N] [--idle SECONDS]\n", stderr);
+  std::fputs("usage: pty_driver PROGRAM WORDS_DIR [--runs N] [--sessions N] [--idle SECONDS] [--floor FLOOR]\n",
+             stderr);
   return 2;
 }
 
@@ -131,11 +134,13 @@ int main(int argc, char** argv) {
   const std::string program = std::filesystem::absolute(argv[1]).string();
   const std::filesystem::path words_dir = argv[2];
   int runs = 9, sessions = 3, idle_s = 10;
+  std::string floor;
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     if (flag == "--runs") runs = std::atoi(argv[i + 1]);
     else if (flag == "--sessions") sessions = std::atoi(argv[i + 1]);
     else if (flag == "--idle") idle_s = std::atoi(argv[i + 1]);
+    else if (flag == "--floor") floor = std::filesystem::absolute(argv[i + 1]).string();
     else return usage();
   }
   try {
@@ -145,20 +150,36 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(home);
 
     // Start-up: exec to the end of the first frame, and the peak resident
-    // memory of a run that quits right after it. One warm-up run first.
-    std::vector<double> first_frame, rss_start;
+    // memory of a run that quits right after it; each beside a run of the
+    // floor, from exec to the end of its work. One warm-up run first.
+    std::vector<double> first_frame, rss_start, floor_ms, ratio;
     for (int r = 0; r <= runs; ++r) {
       PtySession s(program, home.string(), kCols, kRows);
       const auto t = s.wait_frame();
       const long rss = s.quit();
+      double f = 0;
+      if (!floor.empty()) {
+        PtySession fs(floor, home.string(), kCols, kRows, {words_dir.string()});
+        f = ms(fs.wait_frame() - fs.started());
+      }
       if (r == 0) continue;
       first_frame.push_back(ms(t - s.started()));
       rss_start.push_back(static_cast<double>(rss) / 1024.0);
+      if (!floor.empty()) {
+        floor_ms.push_back(f);
+        ratio.push_back(first_frame.back() / f);
+      }
     }
     std::printf("start-up (%d runs): first frame median %.1f ms (min %.1f, max %.1f); peak RSS median %.1f MiB "
                 "(min %.1f, max %.1f)\n",
                 runs, quantile(first_frame, 0.5), quantile(first_frame, 0), quantile(first_frame, 1),
                 quantile(rss_start, 0.5), quantile(rss_start, 0), quantile(rss_start, 1));
+    if (!floor.empty()) {
+      std::printf("floor (maps the data, decompresses the body, walks every headword; %d runs, each beside one "
+                  "above): median %.1f ms (min %.1f, max %.1f); first frame / floor: median %.2f [%s]\n",
+                  runs, quantile(floor_ms, 0.5), quantile(floor_ms, 0), quantile(floor_ms, 1), quantile(ratio, 0.5),
+                  list(ratio, "%.2f").c_str());
+    }
     std::fflush(stdout);
 
     std::map<std::string, std::vector<double>> p50, p99, counts;

@@ -29,7 +29,10 @@ constexpr std::string_view kFrameEnd = "\x1b[?25l";
 }  // namespace
 
 PtySession::PtySession(const std::string& program, const std::string& home, unsigned short cols,
-                       unsigned short rows) {
+                       unsigned short rows, const std::vector<std::string>& args) {
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   struct winsize ws{};
   ws.ws_col = cols;
   ws.ws_row = rows;
@@ -39,7 +42,7 @@ PtySession::PtySession(const std::string& program, const std::string& home, unsi
   if (pid_ == 0) {
     setenv("HOME", home.c_str(), 1);
     setenv("TERM", "xterm-256color", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
 }

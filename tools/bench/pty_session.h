@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::bench {
 
@@ -16,9 +17,10 @@ using Clock = std::chrono::steady_clock;
 
 class PtySession {
  public:
-  // Starts program (no arguments) on a terminal of the given size, with HOME
-  // set to home. Throws std::runtime_error when it cannot.
-  PtySession(const std::string& program, const std::string& home, unsigned short cols, unsigned short rows);
+  // Starts program with the arguments on a terminal of the given size, with
+  // HOME set to home. Throws std::runtime_error when it cannot.
+  PtySession(const std::string& program, const std::string& home, unsigned short cols, unsigned short rows,
+             const std::vector<std::string>& args = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

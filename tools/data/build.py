@@ -1,6 +1,8 @@
 """The Python half of the data build: headwords and glosses from the two
-FreeDict dictionaries, inflected forms from voikko-fi, and a check of a
-random sample of the forms with libvoikko. Writes, into the build directory:
+FreeDict dictionaries, inflected forms from voikko-fi, a check of a random
+sample of the forms with libvoikko, and the checks of recall.py (core forms
+and common forms); it fails when a check fails. Writes, into the build
+directory:
 
   glosses.tsv  line 1: "pos" and the part-of-speech names in table order;
                then one line per headword in byte order of its UTF-8:
@@ -14,6 +16,7 @@ Run with Debian's /usr/bin/python3 (python3-libvoikko is installed for it).
 """
 
 import argparse
+import collections
 import json
 import multiprocessing
 import os
@@ -24,8 +27,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import affixes  # noqa: E402
 import dictd  # noqa: E402
 import glosses  # noqa: E402
+import inversion  # noqa: E402
+import recall  # noqa: E402
+import wordclass  # noqa: E402
 
 DICTD = "/usr/share/dictd"
 PACKAGES = ["dict-freedict-fin-eng", "dict-freedict-eng-fin", "voikko-fi", "libvoikko1", "python3-libvoikko"]
@@ -38,10 +45,16 @@ MIN_CONFIRMED = 0.999
 def load_entries(dictd_dir=DICTD):
     fin_eng = dictd.read_dictionary(f"{dictd_dir}/freedict-fin-eng.index", f"{dictd_dir}/freedict-fin-eng.dict.dz")
     eng_fin = dictd.read_dictionary(f"{dictd_dir}/freedict-eng-fin.index", f"{dictd_dir}/freedict-eng-fin.dict.dz")
-    primary = glosses.fin_eng_entries(fin_eng)
-    extra = glosses.inverted_entries(eng_fin)
+    repairs = collections.Counter()
+    primary = glosses.fin_eng_entries(fin_eng, affixes.word_suffix_mends(eng_fin), repairs)
+    voikko = wordclass.Voikko()
+    inverter = inversion.Inverter(voikko, lambda w: {p for p, _ in primary.get(w, ())},
+                                  affixes.cut_suffixes(fin_eng, eng_fin), repairs)
+    extra = inversion.drop_unexplained(primary, inverter.entries(eng_fin), repairs)
+    extra = inversion.drop_english_spellings(primary, extra, {b.headword for b in eng_fin}, repairs)
+    voikko.close()
     merged = glosses.merge(primary, extra)
-    entries, dropped = glosses.finish(merged)
+    entries, dropped = glosses.finish(glosses.texts(merged, repairs))
     info = {
         "fin_eng_blocks": len(fin_eng),
         "fin_eng_headwords": len(primary),
@@ -49,6 +62,12 @@ def load_entries(dictd_dir=DICTD):
         "inverted_words": len(extra),
         "inverted_only": len(set(extra) - set(primary)),
         "meanings_over_limits": dropped,
+        "gloss_repairs": dict(sorted(repairs.items())),
+        "gloss_scale": {
+            "most senses of one headword": max(len(s) for s in entries.values()),
+            "most meanings of one sense": max(len(m) for s in entries.values() for _, m in s),
+            "longest meaning (bytes)": max(len(x.encode("utf-8")) for s in entries.values() for _, m in s for x in m),
+        },
     }
     return entries, info
 
@@ -100,14 +119,32 @@ def _init_worker(known):
     inflect.init()
 
 
-def _forms_of(headword):
+# The parts of speech that make a multiword headword inflect.
+NOMINAL_POS = frozenset(("noun", "name", "adj", "num"))
+
+
+def _forms_of(item):
+    """For (headword, whether it has a nominal sense): headword, its forms
+    but itself in byte order, their check, why it has none ("too long",
+    "left out: ..." or None), and the core form check: (its kinds, the names
+    it lacks) or None."""
     import inflect
+    headword, nominal = item
     try:
-        forms, check = inflect.headword_forms(headword, _known.__contains__)
+        forms, check = inflect.headword_forms(headword, _known.__contains__, nominal)
     except RuntimeError:
-        return headword, [], None, "too long"
+        return headword, [], None, "too long", None
+    failure = None
+    if check is not None and check[0] == "left out":
+        failure, check = f"left out: {check[1]}", None
+    elif not forms - {headword} and recall.inflects(headword):
+        failure = "no forms"
+    core = None
+    kinds = recall.core_kinds(headword)
+    if kinds:
+        core = kinds, recall.missing_core_forms(headword, forms)
     forms.discard(headword)
-    return headword, sorted(forms, key=lambda s: s.encode("utf-8")), check, None
+    return headword, sorted(forms, key=lambda s: s.encode("utf-8")), check, failure, core
 
 
 def _confirm(item):
@@ -165,15 +202,27 @@ def main():
     methods = {}
     pairs = 0
     with_forms = 0
-    failures = []
+    failures = {}
+    core = recall.CoreCheck(recall.read_exceptions())
+    common = recall.read_common_forms()
+    wanted = {}
+    for form, base in common:
+        if base in known:
+            wanted.setdefault(base, set()).add(form)
+    common_found = set()
     rng = random.Random(SAMPLE_SEED)
     sample = []
+    items = [(w, any(p in NOMINAL_POS for p, _ in entries[w])) for w in words]
     ctx = multiprocessing.get_context("fork")
     with ctx.Pool(processes, initializer=_init_worker, initargs=(known,)) as pool, \
             open(os.path.join(args.build_dir, "forms.tsv"), "w", encoding="utf-8", newline="\n") as out:
-        for n, (hw, forms, check, failure) in enumerate(pool.imap(_forms_of, words, chunksize=64), 1):
+        for n, (hw, forms, check, failure, core_got) in enumerate(pool.imap(_forms_of, items, chunksize=64), 1):
             if failure:
-                failures.append(hw)
+                failures.setdefault(failure, []).append(hw)
+            if core_got is not None:
+                core.add(hw, *core_got)
+            if hw in wanted:
+                common_found.update((f, hw) for f in wanted[hw] & set(forms))
             if forms:
                 with_forms += 1
                 methods[check[0]] = methods.get(check[0], 0) + 1
@@ -206,6 +255,9 @@ def main():
     bad = [f"{f} <- {h}" for (f, h, _), r in zip(sample, results) if not r]
     if bad:
         print("  not confirmed, first ones: " + "; ".join(bad[:10]), flush=True)
+    for why, hws in sorted(failures.items()):
+        print(f"{why}: {len(hws)} headwords, first ones: " + ", ".join(hws[:10]), flush=True)
+    errors = check_recall(args.limit, core, common, known, common_found)
     stats = dict(info)
     stats.update({
         "limit": args.limit,
@@ -215,7 +267,16 @@ def main():
         "generated_pairs": pairs,
         "headwords_with_forms": with_forms,
         "methods": methods,
-        "walks_too_long": failures,
+        "without_forms": {why: len(hws) for why, hws in sorted(failures.items())},
+        "without_forms_first": {why: hws[:50] for why, hws in sorted(failures.items())},
+        "core_required": core.required,
+        "core_complete": core.complete,
+        "core_excepted": core.excepted,
+        "core_exception_list": len(core.exceptions),
+        "core_by_slot": core.by_slot,
+        "common_pairs": len(common),
+        "common_applied": sum(len(v) for v in wanted.values()),
+        "common_found": len(common_found),
         "sample_size": len(sample),
         "sample_confirmed": ok,
         "sample_by_method": by_method,
@@ -225,9 +286,38 @@ def main():
     with open(os.path.join(args.build_dir, "stats.json"), "w", encoding="utf-8") as f:
         json.dump(stats, f, ensure_ascii=False, indent=1, sort_keys=True)
     if share < MIN_CONFIRMED:
-        print(f"error: fewer than {100 * MIN_CONFIRMED:.1f}% of the sample confirmed", file=sys.stderr)
-        return 1
-    return 0
+        errors.append(f"fewer than {100 * MIN_CONFIRMED:.1f}% of the sample confirmed")
+    for e in errors:
+        print(f"error: {e}", file=sys.stderr)
+    return 1 if errors else 0
+
+
+def check_recall(limit, core, common, known, common_found):
+    """Prints the core form and common form figures; gives the errors."""
+    errors = []
+    print(f"core forms: {core.complete} of {core.required} nouns, adjectives and verbs complete, "
+          f"{core.excepted} listed as lacking some, "
+          + ", ".join(f"{k} {v[0]}/{v[1]}" for k, v in sorted(core.by_slot.items())), flush=True)
+    if core.failures:
+        errors.append(f"{len(core.failures)} headwords lack core forms: "
+                      + "; ".join(f"{w} ({', '.join(m)})" for w, m in core.failures[:30]))
+    if core.stale():
+        errors.append("exceptions that do not say what the words lack (correct or remove them): "
+                      + ", ".join(core.stale()))
+    if not limit and core.unchecked():
+        print("listed as lacking core forms but no such headwords: " + ", ".join(core.unchecked()), flush=True)
+    applied = [(f, b) for f, b in common if b in known]
+    print(f"common forms: {len(applied)} of {len(common)} pairs apply to these headwords, "
+          f"{sum(p in common_found for p in applied)} found"
+          + ("" if len(applied) == len(common) else " (the data tests check every pair)"), flush=True)
+    lost = [f"{f} <- {b}" for f, b in applied if (f, b) not in common_found]
+    if lost:
+        errors.append(f"{len(lost)} common forms not generated: " + "; ".join(lost[:30]))
+    if not limit:
+        absent = sorted({b for _, b in common if b not in known})
+        if absent:
+            errors.append("bases of common forms that are no headwords: " + ", ".join(absent))
+    return errors
 
 
 if __name__ == "__main__":

@@ -3,11 +3,17 @@ inverted eng-fin merged in.
 
 Every headword maps to a list of (pos name, meanings): one sense per part of
 speech, in the order the parts of speech first appear for it (fin-eng's
-blocks first), each meaning one numbered sense of the source (its glosses
-joined by ", ").
+blocks first). While the table is built a meaning is a Meaning: one
+numbered sense of fin-eng (its glosses) or one English headword of eng-fin
+(with its definitions as notes); texts() turns them into the shown strings.
 """
 
-import re
+from dataclasses import dataclass, field
+
+import affixes
+import cleanup
+import duplicates
+import notes
 
 # Source part-of-speech labels and the names the program shows.
 POS_NAMES = {
@@ -39,9 +45,27 @@ POS_NAMES = {
 MAX_COUNT = 255        # senses per record, meanings per sense
 MAX_MEANING_BYTES = 65535
 
-# What a Finnish word taken from eng-fin's translations may look like: no
-# wiki markup, grammar notes, alternatives or parenthesised fillers.
-_BAD_FINNISH = re.compile(r"[\[\]{}|+()/…~;<>\"&_=*#@%^$\\]|\betc\b|\s{2,}")
+
+@dataclass
+class Meaning:
+    glosses: list                               # English, shown joined by ", "
+    notes: list = field(default_factory=list)   # English, shown in parentheses
+    definition: str = ""                        # fin-eng's Finnish definition
+    inverted: bool = False                      # from eng-fin
+    first_sense: bool = False                   # from the English word's
+                                                # first sense
+    verb_notes: set = field(default_factory=set)  # the notes that define
+                                                # an English verb
+    note_needed: bool = True                    # the notes tell which sense
+                                                # is meant (see notes.py)
+
+    def shown_notes(self):
+        return notes.shown(self.glosses[0], self.notes, self.verb_notes, self.note_needed)
+
+    def text(self):
+        shown = ", ".join(self.glosses)
+        parts = self.shown_notes()
+        return f"{shown} ({'; '.join(parts)})" if parts else shown
 
 
 def pos_name(label):
@@ -51,12 +75,17 @@ def pos_name(label):
         raise ValueError(f"unknown part of speech <{label}>") from None
 
 
+def _text(meaning):
+    return meaning.text() if isinstance(meaning, Meaning) else meaning
+
+
 def add_meaning(senses, pos, meaning):
-    """Adds meaning to the sense of pos (made when missing), unless that
-    sense already has it; returns whether it was added."""
+    """Adds meaning (a Meaning or a string) to the sense of pos (made when
+    missing), unless that sense already shows the same; returns whether it
+    was added."""
     for name, meanings in senses:
         if name == pos:
-            if meaning in meanings:
+            if any(_text(m) == _text(meaning) for m in meanings):
                 return False
             meanings.append(meaning)
             return True
@@ -64,49 +93,33 @@ def add_meaning(senses, pos, meaning):
     return True
 
 
-def fin_eng_entries(blocks):
-    """headword -> senses, from fin-eng's blocks (in block order)."""
+def fin_eng_entries(blocks, mends=None, counts=None):
+    """headword -> senses, from fin-eng's blocks (in block order). Affixes
+    are spelled with their hyphen and the glosses cleaned; mends are the
+    cut English words of affixes.word_suffix_mends."""
+    mends = mends or {}
     entries = {}
     for b in blocks:
         pos = pos_name(b.pos)
-        senses = entries.setdefault(b.headword, [])
+        headword = affixes.spell_headword(b.headword, pos)
+        senses = entries.setdefault(headword, [])
         for s in b.senses:
-            if s.text:
-                add_meaning(senses, pos, s.text)
+            glosses = []
+            for g in s.text.split(", "):
+                g = cleanup.clean_gloss(g, b.headword)
+                if g and g not in glosses:
+                    glosses.append(g)
+            definition = cleanup.clean_text(" ".join(s.definitions))
+            if pos == affixes.SUFFIX:
+                glosses, cut = affixes.suffix_glosses(headword, glosses, definition, mends)
+                if counts is not None:
+                    counts["cut English words of suffixes left out"] += cut
+            if glosses:
+                add_meaning(senses, pos, Meaning(glosses, definition=definition))
         if not any(name == pos for name, _ in senses):
             # A block without a sense line still names its part of speech.
             senses.append((pos, []))
     return entries
-
-
-def finnish_words(sense_text):
-    """The Finnish words of one eng-fin sense line that can be headwords."""
-    out = []
-    for item in sense_text.split(", "):
-        item = re.sub(r"\s+\d+\.$", "", item.strip()).strip()
-        if not item or _BAD_FINNISH.search(item) or item in out:
-            continue
-        if not any(c.isalpha() for c in item):
-            continue
-        out.append(item)
-    return out
-
-
-def inverted_entries(blocks):
-    """Finnish word -> senses, by inverting eng-fin: each Finnish word of a
-    sense gets the English headword as a meaning under the block's part of
-    speech."""
-    entries = {}
-    for b in blocks:
-        pos = pos_name(b.pos)
-        for s in b.senses:
-            for word in finnish_words(s.text):
-                add_meaning(entries.setdefault(word, []), pos, b.headword)
-    return entries
-
-
-def _glosses_of(meanings):
-    return {g.strip().casefold() for m in meanings for g in m.split(", ")}
 
 
 def merge(primary, extra):
@@ -122,13 +135,35 @@ def merge(primary, extra):
             merged[word] = [(p, list(m)) for p, m in senses]
             continue
         for pos, meanings in senses:
-            have = _glosses_of(next((m for p, m in target if p == pos), []))
+            have = {g.casefold() for m in next((m for p, m in target if p == pos), []) for g in m.glosses}
             for meaning in meanings:
-                if meaning.casefold() in have:
+                if meaning.glosses[0].casefold() in have:
                     continue
                 add_meaning(target, pos, meaning)
-                have.add(meaning.casefold())
+                have.add(meaning.glosses[0].casefold())
     return merged
+
+
+def texts(entries, counts=None):
+    """The entries with each sense's repeated meanings merged
+    (duplicates.merge_meanings) and every meaning as its shown text."""
+    out = {}
+    for word, senses in entries.items():
+        shown = []
+        for pos, meanings in senses:
+            meanings, merged, removed = duplicates.merge_meanings(meanings)
+            if counts is not None:
+                counts["meanings merged into another of their sense"] += merged
+                counts["glosses repeated within a sense removed"] += removed
+            if counts is not None:
+                hidden = [m for m in meanings if m.notes and not m.note_needed]
+                counts["inverted meanings without their notes: the Finnish word translates every sense"] += \
+                    sum(not m.shown_notes() for m in hidden)
+                counts["inverted meanings with only their labelled notes: the same, but a note has a usage label"] += \
+                    sum(bool(m.shown_notes()) for m in hidden)
+            shown.append((pos, [m.text() for m in meanings]))
+        out[word] = shown
+    return out
 
 
 def finish(entries):

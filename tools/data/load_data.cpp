@@ -1,6 +1,9 @@
 // Loads four data files from a directory the way the program does at start-up
 // and prints what they hold; exits 1 with the error report when they don't load.
 //   load_data DIR
+//   load_data DIR --notes [WORD...]   also counts what the program links and
+//                                     expands inside the notes of meanings,
+//                                     and shows the entries of the words
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +13,7 @@
 
 #include "dictionary/glosses.h"
 #include "dictionary/morphology.h"
+#include "note_links.h"
 
 namespace {
 
@@ -25,8 +29,9 @@ std::vector<std::uint8_t> read_file(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: load_data DIR\n";
+  const bool notes = argc >= 3 && std::string(argv[2]) == "--notes";
+  if (argc != 2 && !notes) {
+    std::cerr << "usage: load_data DIR [--notes [WORD...]]\n";
     return 2;
   }
   const std::string dir = argv[1];
@@ -52,5 +57,9 @@ int main(int argc, char** argv) {
   }
   std::printf("loaded: %zu headwords, %u inflected forms, body of %zu bytes\n", morphology->headword_count(),
               morphology->fst().key_count, glosses->body().size());
+  if (notes) {
+    const std::vector<std::string> words(argv + 3, argv + argc);
+    databuild::report_note_links(qm::Dictionary{*glosses, *morphology}, words, std::cout);
+  }
   return 0;
 }

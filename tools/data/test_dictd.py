@@ -117,9 +117,9 @@ class Blocks(unittest.TestCase):
             blocks = dictd.read_dictionary(index, data)
         self.assertEqual([(b.headword, b.pos) for b in blocks],
                          [("kuusi", "n"), ("kuusi", "numeral"), ("olla", "v")])
-        entries = glosses.fin_eng_entries(blocks)
+        entries = glosses.texts(glosses.fin_eng_entries(blocks))
         self.assertEqual(entries["kuusi"], [("noun", ["spruce"]), ("num", ["six"])])
-        self.assertEqual(entries["olla"], [("verb", ["be", "be, exist", "have"])])
+        self.assertEqual(entries["olla"], [("verb", ["be", "exist", "have"])])
 
     def test_entry_past_the_end(self):
         with tempfile.TemporaryDirectory() as d:
@@ -131,36 +131,24 @@ class Blocks(unittest.TestCase):
 
 
 class Merge(unittest.TestCase):
-    def eng_fin(self, *bodies):
-        return [dictd.parse_block(b) for b in bodies]
-
-    def test_inversion_takes_finnish_words_and_the_english_headword(self):
-        blocks = self.eng_fin(
-            "six //sɪks// <numeral>\nkuusi\ncardinal number\n",
-            "six //sɪks// <n>\nkuutonen, kuusi\ndigit\n",
-            "be //bi// <v>\n1. olla, olla olemassa\nexist\n2. olla ...[[-vuotias]], olla\nage\n"
-            "3. olla + third active infinitive in inessive case\ncontinuous\n",
-        )
-        inv = glosses.inverted_entries(blocks)
-        self.assertEqual(inv["kuusi"], [("num", ["six"]), ("noun", ["six"])])
-        self.assertEqual(inv["kuutonen"], [("noun", ["six"])])
-        self.assertEqual(inv["olla"], [("verb", ["be"])])
-        self.assertEqual(inv["olla olemassa"], [("verb", ["be"])])
-        self.assertNotIn("olla ...[[-vuotias]]", inv)
-        self.assertEqual(len(inv), 4)
-
     def test_merge_under_the_primary_blocks(self):
-        primary = {"kuusi": [("noun", ["spruce"]), ("num", ["six"])],
-                   "talo": [("noun", ["house, home"])]}
-        extra = {"kuusi": [("num", ["six", "Six"]), ("noun", ["six"]), ("adj", ["sixfold"])],
-                 "talo": [("noun", ["home", "house", "building"])],
-                 "kuutonen": [("noun", ["six"])]}
-        merged = glosses.merge(primary, extra)
+        M = glosses.Meaning
+
+        def inv(english):
+            return M([english], [f"of {english}"], inverted=True)
+
+        primary = {"kuusi": [("noun", [M(["spruce"])]), ("num", [M(["six"])])],
+                   "talo": [("noun", [M(["house", "home"])])]}
+        extra = {"kuusi": [("num", [inv("six"), inv("Six")]), ("noun", [inv("six")]), ("adj", [inv("sixfold")])],
+                 "talo": [("noun", [inv("home"), inv("house"), inv("building")])],
+                 "kuutonen": [("noun", [inv("six")])]}
+        merged = glosses.texts(glosses.merge(primary, extra))
         # Nothing already said (in any case) is repeated; new parts of speech follow.
-        self.assertEqual(merged["kuusi"], [("noun", ["spruce", "six"]), ("num", ["six"]), ("adj", ["sixfold"])])
-        self.assertEqual(merged["talo"], [("noun", ["house, home", "building"])])
-        self.assertEqual(merged["kuutonen"], [("noun", ["six"])])
-        self.assertEqual(primary["talo"], [("noun", ["house, home"])])  # inputs untouched
+        self.assertEqual(merged["kuusi"], [("noun", ["spruce", "six (of six)"]), ("num", ["six"]),
+                                           ("adj", ["sixfold (of sixfold)"])])
+        self.assertEqual(merged["talo"], [("noun", ["house, home", "building (of building)"])])
+        self.assertEqual(merged["kuutonen"], [("noun", ["six (of six)"])])
+        self.assertEqual(primary["talo"], [("noun", [M(["house", "home"])])])  # inputs untouched
 
     def test_pos_names_and_table_order(self):
         self.assertEqual([glosses.pos_name(p) for p in ("n", "v", "adj", "pn", "numeral", "postposition", "")],

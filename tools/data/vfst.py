@@ -106,10 +106,16 @@ class Transducer:
         self._cache[cell] = result
         return result
 
-    def generate(self, prefix, blocked, max_len=80, max_steps=2_000_000):
+    def generate(self, prefix, path_filter, max_len=80, max_steps=2_000_000):
         """The surface words whose analysis begins with the output symbols
-        prefix and continues with no symbol for which blocked(symbol) holds.
-        Gives a dict word -> set of tag tuples (the tags after the prefix).
+        prefix and continues as path_filter allows. path_filter has:
+          start              the filter state after the prefix;
+          advance(state, o)  the state after output symbol id o (an ordinary
+                             symbol), or None when the path may not take it;
+          accept(state)      at a final state: None to reject the path, or a
+                             tuple of tags to add to those it recorded;
+          record             the symbol ids whose names are kept as tags.
+        Gives a dict word -> set of tag tuples (recorded after the prefix).
         Raises RuntimeError when the walk takes more than max_steps steps."""
         syms, nflag, flags = self.symbols, self.first_ordinary, self.flags
         want = [self.symbol_id.get(s, -1) for s in prefix]
@@ -117,18 +123,20 @@ class Transducer:
             return {}
         plen = len(want)
         out = {}
-        blocked_ids = {k for k in range(nflag, len(syms)) if blocked(syms[k])}
+        advance, accept, record = path_filter.advance, path_filter.accept, path_filter.record
         steps = [0]
         chars = []
         tags = []
 
-        def walk(cell, k, state):
+        def walk(cell, k, state, fstate):
             steps[0] += 1
             if steps[0] > max_steps:
                 raise RuntimeError("generation ran too long")
             items, final = self.transitions(cell)
             if final and k == plen:
-                out.setdefault("".join(chars), set()).add(tuple(tags))
+                extra = accept(fstate)
+                if extra is not None:
+                    out.setdefault("".join(chars), set()).add(tuple(tags) + extra)
             for i, o, t in items:
                 nstate = state
                 if 0 < i < nflag:
@@ -143,6 +151,7 @@ class Transducer:
                         continue
                     ch = syms[i]
                 nk = k
+                nf = fstate
                 tag = None
                 if o >= nflag:
                     if k < plen:
@@ -150,20 +159,20 @@ class Transducer:
                             continue
                         nk = k + 1
                     else:
-                        if o in blocked_ids:
+                        nf = advance(fstate, o)
+                        if nf is None:
                             continue
-                        s = syms[o]
-                        if s.startswith("["):
-                            tag = s
+                        if o in record:
+                            tag = syms[o]
                 if ch is not None:
                     chars.append(ch)
                 if tag is not None:
                     tags.append(tag)
-                walk(t, nk, nstate)
+                walk(t, nk, nstate, nf)
                 if tag is not None:
                     tags.pop()
                 if ch is not None:
                     chars.pop()
 
-        walk(0, 0, ())
+        walk(0, 0, (), path_filter.start)
         return out

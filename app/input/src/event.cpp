@@ -109,6 +109,7 @@ struct Describer {
     out += p.text;
     return out;
   }
+  std::string operator()(const SignalEvent& s) const { return "signal " + std::to_string(s.number); }
 };
 
 }  // namespace

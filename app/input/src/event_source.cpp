@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 #include "input/raw_mode.h"
 #include "input/size.h"
 #include "deadline.h"
-#include "resize_signal.h"
+#include "signal_pipe.h"
 
 namespace qm::term {
 namespace {
@@ -32,7 +33,7 @@ Result<EventSource> EventSource::open() {
 }
 
 Result<EventSource> EventSource::over(int fd) {
-  QM_TRY(detail::resize_pipe());
+  QM_TRY(detail::signal_pipe());
   return EventSource(fd);
 }
 
@@ -49,6 +50,15 @@ void EventSource::queue(std::vector<Event> events) {
   for (auto& e : events) ready_.push_back(std::move(e));
 }
 
+void EventSource::queue_signals(int pipe) {
+  detail::drain_signal_pipe(pipe);
+  const detail::CaughtSignals caught = detail::take_signals();
+  if (caught.window_changed) ready_.push_back(current_size(fd_));
+  if (caught.stop) ready_.push_back(SignalEvent{SIGTSTP});
+  if (caught.continued) ready_.push_back(SignalEvent{SIGCONT});
+  if (caught.termination != 0) ready_.push_back(SignalEvent{caught.termination});
+}
+
 Result<void> EventSource::read_input() {
   char buf[1024];
   const ssize_t n = ::read(fd_, buf, sizeof buf);
@@ -63,7 +73,7 @@ Result<void> EventSource::read_input() {
 }
 
 Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
-  QM_TRY(const int pipe, detail::resize_pipe());
+  QM_TRY(const int pipe, detail::signal_pipe());
   const bool forever = timeout.count() < 0;
   const Clock::time_point deadline = Clock::now() + (forever ? std::chrono::milliseconds{0} : timeout);
   for (;;) {
@@ -97,9 +107,7 @@ Result<bool> EventSource::poll(std::chrono::milliseconds timeout) {
       if (!forever && later >= deadline) return false;
       continue;
     }
-    if (fds[1].revents & POLLIN) {
-      if (detail::drain_resize_pipe(pipe)) ready_.push_back(current_size(fd_));
-    }
+    if (fds[1].revents & POLLIN) queue_signals(pipe);
     if (fds[0].revents & POLLNVAL) return fail(os_error(EBADF));
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) QM_TRY(read_input());
   }

@@ -19,6 +19,7 @@
 #include "input/event_source.h"
 #include "input/raw_mode.h"
 #include "input/screen_sequences.h"
+#include "input/signals.h"
 #include "input/size.h"
 #include "input/write.h"
 
@@ -174,6 +175,40 @@ TEST_F(Pty, WindowChangeSignalGivesOneResizeEvent) {
   // A later change is another event, in order with the keys.
   ASSERT_EQ(raise(SIGWINCH), 0);
   EXPECT_EQ(describe(*source->read()), "resize 100x30");
+}
+
+// The handlers only note what came; each wait gives one event for it. A stop
+// and a continuation that both came before the wait cancel each other as
+// the kernel's would: the later one counts.
+TEST_F(Pty, SessionSignalsArriveAsEvents) {
+  ASSERT_TRUE(catch_session_signals());
+  auto source = EventSource::over(slave_);
+  ASSERT_TRUE(source);
+  auto next = [&] {
+    auto ready = source->poll(1000ms);
+    EXPECT_TRUE(ready && *ready);
+    return describe(*source->read());
+  };
+  auto signal = [](int number) { return "signal " + std::to_string(number); };
+
+  ASSERT_EQ(raise(SIGTSTP), 0);
+  EXPECT_EQ(next(), signal(SIGTSTP));
+  ASSERT_EQ(raise(SIGTSTP), 0);
+  ASSERT_EQ(raise(SIGCONT), 0);
+  EXPECT_EQ(next(), signal(SIGCONT));
+  EXPECT_EQ(source->poll(20ms), false);
+  ASSERT_EQ(raise(SIGCONT), 0);
+  ASSERT_EQ(raise(SIGTSTP), 0);
+  EXPECT_EQ(next(), signal(SIGTSTP));
+  EXPECT_EQ(source->poll(20ms), false);
+
+  // The first termination is given once and stays caught.
+  EXPECT_EQ(caught_termination(), 0);
+  ASSERT_EQ(raise(SIGTERM), 0);
+  ASSERT_EQ(raise(SIGINT), 0);
+  EXPECT_EQ(next(), signal(SIGTERM));
+  EXPECT_EQ(source->poll(20ms), false);
+  EXPECT_EQ(caught_termination(), SIGTERM);
 }
 
 TEST(EventSource, EndOfInputIsAnError) {

@@ -1,5 +1,6 @@
 #include "program/event_loop.h"
 
+#include <csignal>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -8,12 +9,13 @@
 #include "view/render.h"
 #include "program/keys.h"
 #include "program/mouse.h"
+#include "program/startup.h"
 
 namespace qm::program {
 
 namespace {
 
-enum class Outcome : std::uint8_t { Quiet, Redraw, Quit };
+enum class Outcome : std::uint8_t { Quiet, Redraw, Quit, Suspend, Resume };
 
 Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
   return std::visit(
@@ -33,6 +35,12 @@ Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
           return out.redraw ? Outcome::Redraw : Outcome::Quiet;
         } else if constexpr (std::is_same_v<E, term::ResizeEvent>) {
           return Outcome::Redraw;
+        } else if constexpr (std::is_same_v<E, term::SignalEvent>) {
+          // The terminating signals end the loop as a quit does; main then
+          // ends the process by the signal.
+          if (e.number == SIGTSTP) return Outcome::Suspend;
+          if (e.number == SIGCONT) return Outcome::Resume;
+          return Outcome::Quit;
         } else {
           return Outcome::Quiet;
         }
@@ -56,7 +64,9 @@ Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events,
     QM_TRY(term::Event event, events.read());
     const Outcome outcome = dispatch(event, app, view);
     if (outcome == Outcome::Quit) return {};
-    redraw = outcome == Outcome::Redraw;
+    if (outcome == Outcome::Suspend) QM_TRY(suspend(terminal));
+    if (outcome == Outcome::Resume) QM_TRY(resume(terminal));
+    redraw = outcome != Outcome::Quiet;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "terminal/screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -23,7 +24,12 @@ Terminal::Terminal(Terminal&& other) noexcept
       size_(other.size_),
       buffers_(std::move(other.buffers_)),
       current_(other.current_),
-      cursor_hidden_(std::exchange(other.cursor_hidden_, false)) {}
+      cursor_hidden_(std::exchange(other.cursor_hidden_, false)),
+      invalidated_(other.invalidated_) {}
+
+ui::Rect Terminal::area() const {
+  return ui::Rect{0, 0, std::min(size_.width, MAX_FRAME_WIDTH), std::min(size_.height, MAX_FRAME_HEIGHT)};
+}
 
 Terminal::~Terminal() {
   if (!cursor_hidden_) return;
@@ -35,8 +41,9 @@ Terminal::~Terminal() {
 
 Result<void> Terminal::draw(const std::function<void(ui::Frame&)>& render) {
   QM_TRY(const Size size, output_->size());
-  if (size != size_) {
+  if (size != size_ || invalidated_) {
     size_ = size;
+    invalidated_ = false;
     for (auto& b : buffers_) b.resize(area());
     QM_TRY(output_->write(CLEAR_SCREEN));
     QM_TRY(output_->flush());

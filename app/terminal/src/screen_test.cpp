@@ -92,6 +92,39 @@ TEST(Terminal, SizeChangeClearsTheScreenAndWritesEveryNonBlankCell) {
   EXPECT_EQ(f.out.captured(), "\x1b[2J\x1b[1;1Hab" + kEnd);
   EXPECT_EQ(f.out.flushes(), (std::vector<std::size_t>{4, f.out.captured().size()}));
   EXPECT_EQ(TerminalProbe::area(t), (ui::Rect{0, 0, 3, 1}));
+
+  // A screen given away and taken back is drawn in full at the same size,
+  // once.
+  f.out.clear();
+  t.invalidate();
+  ASSERT_TRUE(t.draw(render).has_value());
+  EXPECT_EQ(f.out.captured(), "\x1b[2J\x1b[1;1Hab" + kEnd);
+  f.out.clear();
+  ASSERT_TRUE(t.draw(render).has_value());
+  EXPECT_EQ(f.out.captured(), kEnd);
+}
+
+TEST(Terminal, ABogusSizeIsDrawnClippedToTheFrameBound) {
+  CapturedOutput out(Size{65535, 65535});
+  auto made = Terminal::create(out);
+  ASSERT_TRUE(made.has_value());
+  Terminal& t = *made;
+  EXPECT_EQ(TerminalProbe::area(t), (ui::Rect{0, 0, MAX_FRAME_WIDTH, MAX_FRAME_HEIGHT}));
+  auto corners = [](Frame& frame) {
+    const ui::Rect a = frame.area();
+    frame.buffer.set_string(0, 0, "a", Style{});
+    frame.buffer.set_string(static_cast<std::uint16_t>(a.width - 1), static_cast<std::uint16_t>(a.height - 1), "z",
+                            Style{});
+  };
+  ASSERT_TRUE(t.draw(corners).has_value());
+  EXPECT_EQ(out.captured(), "\x1b[1;1Ha\x1b[1024;2048Hz" + kEnd);
+
+  // One side beyond the bound: only that side is clipped.
+  out.clear();
+  out.set_size({65535, 3});
+  ASSERT_TRUE(t.draw(corners).has_value());
+  EXPECT_EQ(TerminalProbe::area(t), (ui::Rect{0, 0, MAX_FRAME_WIDTH, 3}));
+  EXPECT_EQ(out.captured(), "\x1b[2J\x1b[1;1Ha\x1b[3;2048Hz" + kEnd);
 }
 
 TEST(Terminal, BlockFrameUsesStylesAndKeepsTheCursorHidden) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace qm {
 namespace {
 
@@ -55,6 +57,13 @@ TEST(ErrorTest, ReportNumbersRightAlignedInFiveColumns) {
   for (int i = 0; i < 11; ++i) chain.push_back(std::string(1, 'm').append(std::to_string(i)));
   const std::string report = build(chain).report();
   EXPECT_NE(report.find("\n    9: m9\n   10: m10\n"), std::string::npos) << report;
+}
+
+TEST(ErrorTest, CatchExceptionsTurnsAThrowIntoAnErrorValue) {
+  EXPECT_EQ(catch_exceptions([]() -> Result<int> { return 7; }), 7);
+  EXPECT_EQ(catch_exceptions([]() -> Result<int> { return fail("plain"); }).error().message(), "plain");
+  EXPECT_EQ(catch_exceptions([]() -> Result<void> { throw std::bad_alloc(); }).error().message(), "std::bad_alloc");
+  EXPECT_EQ(catch_exceptions([]() -> Result<void> { throw 1; }).error().message(), "unknown exception");
 }
 
 }  // namespace

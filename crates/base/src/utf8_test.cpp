@@ -122,8 +122,16 @@ const std::vector<std::string>& tails() {
   return all;
 }
 
+// The state after the text's bytes, one at a time.
+ByteState state_after(std::string_view text) {
+  ByteState state = WHOLE;
+  for (const char c : text) state = step(state, static_cast<std::uint8_t>(c));
+  return state;
+}
+
 // The tails behind ASCII runs of 0, 7 and 9 bytes and followed by nothing
-// or by ASCII: both checks give the decoder's verdict.
+// or by ASCII: the checks, whole and a byte at a time, give the decoder's
+// verdict.
 TEST(Utf8Test, VerdictsMatchAPlainDecoder) {
   for (const std::size_t lead : {0, 7, 9}) {
     for (const char* after : {"", "abcdefgh"}) {
@@ -132,6 +140,7 @@ TEST(Utf8Test, VerdictsMatchAPlainDecoder) {
         const bool valid = reference_valid(s);
         ASSERT_EQ(is_valid(s), valid) << lead << " " << tail.size();
         ASSERT_EQ(check(s).has_value(), valid) << lead << " " << tail.size();
+        ASSERT_EQ(state_after(s) == WHOLE, valid) << lead << " " << tail.size();
       }
     }
   }
@@ -175,9 +184,9 @@ Sequence reference_read(const std::string& s, std::size_t at) {
 }
 
 // read() gives every step the reference gives, through valid characters and
-// faults alike; check() and check_after_shared() name the first fault as
-// the reference finds it, and decode_or_replace() replaces exactly the bytes
-// the reference finds at fault.
+// faults alike; check() names the first fault as the reference finds it,
+// and decode_or_replace() replaces exactly the bytes the reference finds at
+// fault.
 TEST(Utf8Test, SequencesMatchTheRulesStatedAsValues) {
   const std::string shared = "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80" "bcdefgh";
   for (const std::size_t lead : {0, 3, 9}) {
@@ -211,11 +220,6 @@ TEST(Utf8Test, SequencesMatchTheRulesStatedAsValues) {
       ASSERT_EQ(checked.has_value(), want_error.empty()) << lead << " " << tail.size();
       if (!checked) {
         ASSERT_EQ(checked.error().message(), want_error);
-      }
-      const auto resumed = check_after_shared(s, lead);
-      ASSERT_EQ(resumed.has_value(), checked.has_value()) << lead << " " << tail.size();
-      if (!resumed) {
-        ASSERT_EQ(resumed.error().message(), want_error);
       }
     }
   }

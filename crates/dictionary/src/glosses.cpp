@@ -4,55 +4,41 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
-#include <stdexcept>
 #include <utility>
 
+#include "base/pages.h"
 #include "base/utf8.h"
 #include "body_capacity.h"
 #include "fst/stream.h"
-#include "pages.h"
 
 namespace qm {
 
 namespace {
 
-// A buffer of size bytes (at least one), or none when it cannot be had.
-std::unique_ptr<std::uint8_t[]> allocate(std::size_t size) {
-  try {
-    // Left uninitialised: zstd writes every byte that is kept.
-    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size == 0 ? 1 : size]);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  } catch (const std::length_error&) {
-    return nullptr;
-  }
-}
-
 // Decompresses the one-shot body into a buffer of plain_size bytes (or less
 // when the frame could never fill them, body_capacity). Gives the buffer and
 // the number of bytes the frame held.
-Result<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> decompress_body(
-    const GlossesHeader& header) {
+Result<std::pair<Pages<std::uint8_t>, std::size_t>> decompress_body(const GlossesHeader& header) {
   const std::size_t plain_size = header.plain_size;
   const unsigned long long declared =
       ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
+  // Faulting the body's pages in one by one while zstd writes would cost
+  // nearly as much as the decompression itself. They are mapped at once
+  // only when the frame itself declares the size, so that a damaged
+  // header alone cannot make the load touch memory the body never fills.
   std::size_t capacity = detail::body_capacity(header.plain_size, header.compressed.size());
-  std::unique_ptr<std::uint8_t[]> buffer = allocate(capacity);
+  std::size_t room = capacity;
+  Pages<std::uint8_t> buffer = allocate_pages<std::uint8_t>(room, declared == capacity ? capacity : 0);
   // A damaged plain size may ask for more than the address space holds (a
   // 32-bit process has no 4 GiB buffer to give). A frame that declares less
   // still decompresses into what it declares, and the size check after this
   // reports the mismatch, as it does where the buffer could be had.
   if (!buffer && declared < capacity) {
     capacity = static_cast<std::size_t>(declared);
-    buffer = allocate(capacity);
+    room = capacity;
+    buffer = allocate_pages<std::uint8_t>(room, capacity);
   }
   if (!buffer) return fail("zstd: cannot allocate " + std::to_string(plain_size) + " bytes");
-  // Faulting the body's pages in one by one while zstd writes would cost
-  // more than the decompression itself. They are populated only when the
-  // frame itself declares the plain size, so that a damaged header alone
-  // cannot make the load touch memory the body never fills.
-  detail::prepare_pages(buffer.get(), capacity, declared == capacity ? capacity : 0, true);
   const std::size_t got = ZSTD_decompress(buffer.get(), capacity, header.compressed.data(),
                                           header.compressed.size());
   if (ZSTD_isError(got)) {

@@ -1,35 +1,15 @@
 #include "dictionary/morphology.h"
 
 #include <algorithm>
-#include <limits>
-#include <new>
-#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "base/bytes.h"
 #include "base/utf8.h"
 #include "format/multi_bin.h"
 #include "fst/stream.h"
-#include "pages.h"
 
 namespace qm {
-
-namespace {
-
-// The headword list is a hint-sized reservation only: a corrupt key count
-// must not reserve more than the map's bytes could plausibly describe.
-std::size_t headword_reservation(const fst::Fst& fst) {
-  return std::min<std::size_t>(fst.key_count, fst.data.size());
-}
-
-// Room for the headwords' bytes, reserved once: shared prefixes and suffixes
-// make a map's keys add up to about its own size (1 to 1.3 times over the
-// dictionary's files), so twice the size nearly always holds them without a
-// second allocation and a copy. Bounded by the map's bytes whatever its key
-// count says; the part never written takes no memory in large allocations.
-std::size_t headword_bytes_reservation(const fst::Fst& fst) { return 2 * fst.data.size(); }
-
-}  // namespace
 
 Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
                                     std::span<const std::uint8_t> multi_bytes,
@@ -44,52 +24,20 @@ Result<Morphology> Morphology::load(std::span<const std::uint8_t> fst_bytes,
   morphology.multi_offsets_ = std::move(multi.offsets);
   morphology.multi_body_ = multi_bytes.subspan(MULTI_HEADER_LEN);
 
-  // A small map can hold far more keys than memory: 40 nodes of the two
-  // transitions a and b to the node below hold 2^40 keys. When the list
-  // cannot grow, the load fails.
-  try {
-    QM_TRY(morphology.build_headword_list(glosses.fst()));
-  } catch (const std::bad_alloc&) {
-    return fail("headword list of glosses.fst does not fit in memory");
-  } catch (const std::length_error&) {
-    return fail("headword list of glosses.fst does not fit in memory");
+  // Every key in order, each checked as UTF-8 as the walk writes it; the
+  // walk stops at the first that is not, and check() tells why.
+  morphology.headwords_ = fst::KeyList::of(glosses.fst());
+  const fst::KeyList::End end = morphology.headwords_.end();
+  if (end == fst::KeyList::End::NotUtf8) {
+    QM_TRY(std::ignore, utf8::check(morphology.headwords_.back()), "non-utf8 word in glosses.fst");
   }
+  if (end == fst::KeyList::End::TooLarge) return fail("headword list of glosses.fst exceeds 4 GiB");
   return morphology;
 }
 
-Result<void> Morphology::build_headword_list(const fst::Fst& glosses_fst) {
-  auto& chars = headword_chars_;
-  auto& offsets = headword_offsets_;
-  offsets.reserve(headword_reservation(glosses_fst) + 1);
-  chars.reserve(headword_bytes_reservation(glosses_fst));
-  // Both fill from the start; the keys' bytes come to about the map's size.
-  detail::prepare_pages(offsets.data(), offsets.capacity() * sizeof(std::uint32_t),
-                        offsets.capacity() * sizeof(std::uint32_t), false);
-  detail::prepare_pages(chars.data(), chars.capacity(), glosses_fst.data.size(), false);
-  auto stream = fst::FstStream::all(glosses_fst.view());
-  while (auto item = stream.next()) {
-    // Sorted keys share their first bytes with the key before, checked already.
-    QM_TRY(const std::string_view key, utf8::check_after_shared(item->first, stream.kept()),
-           "non-utf8 word in glosses.fst");
-    if (key.size() > std::numeric_limits<std::uint32_t>::max() - chars.size()) {
-      return fail("headword list of glosses.fst exceeds 4 GiB");
-    }
-    chars.insert(chars.end(), key.begin(), key.end());
-    offsets.push_back(static_cast<std::uint32_t>(chars.size()));
-  }
-  // The headword bytes keep their spare room: giving it back would copy
-  // them all. The offsets were reserved for the stated key count, exact for
-  // a sound map.
-  offsets.shrink_to_fit();
-  return {};
-}
+std::size_t Morphology::headword_count() const { return headwords_.size(); }
 
-std::size_t Morphology::headword_count() const { return headword_offsets_.size() - 1; }
-
-std::string_view Morphology::headword(std::uint32_t id) const {
-  const std::uint32_t start = headword_offsets_[id];
-  return {headword_chars_.data() + start, headword_offsets_[id + 1] - start};
-}
+std::string_view Morphology::headword(std::uint32_t id) const { return headwords_[id]; }
 
 std::uint32_t Morphology::BaseIds::operator[](std::size_t i) const {
   if (!multi_) return single_;

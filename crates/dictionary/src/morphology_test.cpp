@@ -127,7 +127,7 @@ Bytes exponential_glosses_fst() {
   const rlimit limit{1u << 29, 1u << 29};
   if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
   const Chain chain = load_error(files);
-  std::_Exit(chain == Chain{"headword list of glosses.fst does not fit in memory"} ? 0 : 1);
+  std::_Exit(chain == Chain{"headword list of glosses.fst exceeds 4 GiB"} ? 0 : 1);
 }
 #endif
 

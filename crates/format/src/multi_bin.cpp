@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "base/pages.h"
 
 namespace qm {
 
@@ -18,8 +19,10 @@ Result<MultiIndex> parse_multi_header(std::span<const std::uint8_t> bytes) {
   index.body = bytes.subspan(MULTI_HEADER_LEN);
   const std::uint64_t body_len = index.body.size();
   // Every entry takes at least one byte, so a larger count fails below; never
-  // reserve more slots than the body could fill.
+  // reserve more slots than the body could fill. The slots are mapped at once,
+  // not a page at a time as they fill.
   index.offsets.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry_count, body_len)));
+  populate_pages(index.offsets.data(), index.offsets.capacity() * sizeof(std::uint32_t));
 
   std::uint64_t q = 0;
   for (std::uint32_t e = 0; e < entry_count; ++e) {

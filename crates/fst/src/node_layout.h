@@ -141,58 +141,57 @@ struct NodeLayout {
   std::int64_t find_transition(const MapBytes& m, std::uint8_t b) const;
 };
 
-// Decodes the node at address and hands its layout to on_node, which gives
-// a bool: false when the node cannot be read, else what on_node gives.
-// on_node is called from the branch of each kind, so that, inlined, it is
-// compiled for each kind with the layout's constant fields folded in.
-template <class OnNode>
-inline bool read_node(const MapBytes& m, std::uint32_t address, OnNode&& on_node) {
-  // The leaf (address 0) and an address past the end, in one test: both
-  // wrap below 1 to past every other address.
-  static_assert(LEAF_ADDRESS == 0);
-  if (std::size_t{address} - 1 >= m.size - 1) [[unlikely]] {
-    if (address != LEAF_ADDRESS) return false;
-    return on_node(NodeLayout{});
-  }
-  const std::uint8_t* d = m.data;
-  const std::int64_t a = address;  // at least 1: the byte below exists
-  NodeLayout n;
-  n.state = d[a];
+// The decoders of the three stored kinds, for the node whose state byte s
+// lies at address a, at least 1 and inside the bytes (so the byte below it
+// exists). Each fills n and gives false when the node cannot be read.
+// read_node picks one by the state byte; a walk that steers by the kind
+// itself calls them directly.
+//
+// Chained and Single (s has STATE_ONE_TRANSITION): the input byte, by its
+// code or stored below the state byte; and where the bytes below those
+// begin.
+inline std::int64_t decode_one_transition(const MapBytes& m, std::int64_t a, unsigned s, NodeLayout& n) {
+  const unsigned low = s & STATE_LOW;
+  n.state = static_cast<std::uint8_t>(s);
   n.is_final = false;
   n.ntrans = 1;
-  const unsigned low = n.state & STATE_LOW;
-  // The input byte or the count byte, when the state byte holds neither.
-  const std::int64_t low_len = low == 0 ? 1 : 0;
+  n.input = low != 0 ? static_cast<std::uint8_t>(CODED_INPUTS[low - 1]) : m.data[a - 1];
+  return a - (low == 0 ? 1 : 0);
+}
 
-  if ((n.state & STATE_ONE_TRANSITION) != 0) {
-    n.input = low != 0 ? static_cast<std::uint8_t>(CODED_INPUTS[low - 1]) : d[a - 1];
-    const std::int64_t below = a - low_len;
-    if ((n.state & STATE_KIND_MASK) == STATE_CHAINED) {
-      n.kind = NodeKind::Chained;
-      n.end = static_cast<std::uint32_t>(below);
-      return on_node(n);
-    }
-    const std::int64_t p = below - 1;  // the pack-sizes byte
-    if (p < 0) return false;
-    const std::uint8_t sizes = d[p];
-    if (!VALID_SIZES[sizes]) return false;
-    n.tsize = static_cast<std::uint8_t>(target_width(sizes));
-    n.osize = static_cast<std::uint8_t>(output_width(sizes));
-    const std::int64_t end = p - n.tsize - n.osize;
-    if (end < 0) return false;
-    n.kind = NodeKind::Single;
-    n.end = static_cast<std::uint32_t>(end);
-    n.deltas = static_cast<std::uint32_t>(p - n.tsize);
-    n.outputs = n.end;
-    return on_node(n);
-  }
+// A Chained node can always be decoded (its transition cannot be read when
+// it lies at the bottom of the bytes).
+inline void decode_chained(const MapBytes& m, std::int64_t a, unsigned s, NodeLayout& n) {
+  n.kind = NodeKind::Chained;
+  n.end = static_cast<std::uint32_t>(decode_one_transition(m, a, s, n));
+}
 
-  n.kind = NodeKind::Multi;
-  n.is_final = (n.state & STATE_FINAL) != 0;
-  n.ntrans = low != 0 ? low : count_of_byte(d[a - 1]);
-  const std::int64_t p = a - 1 - low_len;  // the pack-sizes byte
+inline bool decode_single(const MapBytes& m, std::int64_t a, unsigned s, NodeLayout& n) {
+  const std::int64_t p = decode_one_transition(m, a, s, n) - 1;  // the pack-sizes byte
   if (p < 0) return false;
-  const std::uint8_t sizes = d[p];
+  const std::uint8_t sizes = m.data[p];
+  if (!VALID_SIZES[sizes]) return false;
+  n.tsize = static_cast<std::uint8_t>(target_width(sizes));
+  n.osize = static_cast<std::uint8_t>(output_width(sizes));
+  const std::int64_t end = p - n.tsize - n.osize;
+  if (end < 0) return false;
+  n.kind = NodeKind::Single;
+  n.end = static_cast<std::uint32_t>(end);
+  n.deltas = static_cast<std::uint32_t>(p - n.tsize);
+  n.outputs = n.end;
+  return true;
+}
+
+inline bool decode_multi(const MapBytes& m, std::int64_t a, unsigned s, NodeLayout& n) {
+  const unsigned low = s & STATE_LOW;
+  n.state = static_cast<std::uint8_t>(s);
+  n.kind = NodeKind::Multi;
+  n.is_final = (s & STATE_FINAL) != 0;
+  // The count byte below the state byte, when the state byte holds no count.
+  n.ntrans = low != 0 ? low : count_of_byte(m.data[a - 1]);
+  const std::int64_t p = a - 1 - (low == 0 ? 1 : 0);  // the pack-sizes byte
+  if (p < 0) return false;
+  const std::uint8_t sizes = m.data[p];
   if (!VALID_SIZES[sizes]) return false;
   const std::int64_t tsize = target_width(sizes);
   const std::int64_t osize = output_width(sizes);
@@ -209,6 +208,38 @@ inline bool read_node(const MapBytes& m, std::uint32_t address, OnNode&& on_node
   // Without transitions these may lie below 0; they are never used.
   n.deltas = static_cast<std::uint32_t>(top - nt - tsize);
   n.outputs = static_cast<std::uint32_t>(top - nt * (1 + tsize) - osize);
+  return true;
+}
+
+// Whether address is the leaf or lies past the end of the bytes, in one
+// test: both wrap below 1 to past every other address.
+inline bool leaf_or_outside(const MapBytes& m, std::uint32_t address) {
+  static_assert(LEAF_ADDRESS == 0);
+  return std::size_t{address} - 1 >= m.size - 1;
+}
+
+// Decodes the node at address and hands its layout to on_node, which gives
+// a bool: false when the node cannot be read, else what on_node gives.
+// on_node is called from the branch of each kind, so that, inlined, it is
+// compiled for each kind with the layout's constant fields folded in.
+template <class OnNode>
+inline bool read_node(const MapBytes& m, std::uint32_t address, OnNode&& on_node) {
+  if (leaf_or_outside(m, address)) [[unlikely]] {
+    if (address != LEAF_ADDRESS) return false;
+    return on_node(NodeLayout{});
+  }
+  const std::int64_t a = address;
+  const unsigned s = m.data[a];
+  NodeLayout n;
+  if ((s & STATE_ONE_TRANSITION) != 0) {
+    if ((s & STATE_KIND_MASK) == STATE_CHAINED) {
+      decode_chained(m, a, s, n);
+      return on_node(n);
+    }
+    if (!decode_single(m, a, s, n)) return false;
+    return on_node(n);
+  }
+  if (!decode_multi(m, a, s, n)) return false;
   return on_node(n);
 }
 

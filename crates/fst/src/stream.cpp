@@ -87,7 +87,6 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
   // Held in locals: the key bytes written below may alias anything.
   char* key = key_.data();
   char* key_limit = key + key_.size();
-  std::uint32_t kept = UINT32_MAX;
   while (depth_ != 0) {
     StreamFrame& top = stack_[depth_ - 1];
     Transition t;
@@ -95,9 +94,6 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
     char* key_end = key + top.key_len;
     std::uint64_t out = top.output + t.output;
     PrefixState state = automaton.step(top.state, t.input);
-    // The key given last lies below every frame taken in this call, so it
-    // shares the bytes leading to each of their nodes.
-    kept = std::min(kept, top.key_len);
     if (++top.next == top.node.ntrans) --depth_;
     // Nodes of one transition are followed on the way down. The node the
     // descent stops at gets its frame, and may end a key, right where it is
@@ -139,11 +135,7 @@ std::optional<FstStream::Item> FstStream::step(const A& automaton) {
       out += t.output;
       state = automaton.step(state, t.input);
     }
-    if (ends_key) {
-      kept_ = std::min<std::size_t>(kept, last_len_);
-      last_len_ = static_cast<std::size_t>(key_end - key);
-      return Item{std::string_view(key, key_end), value};
-    }
+    if (ends_key) return Item{std::string_view(key, key_end), value};
   }
 finished:
   end_stream();

@@ -43,29 +43,6 @@ TEST(FstStream, AllKeysAndPrefixInOrder) {
   EXPECT_TRUE(drain(FstStream::prefixed(fst->view(), "B")).empty());
 }
 
-// kept() is exactly the length of the common prefix of each key and the one
-// before it, whatever the shape of the nodes between them.
-TEST(FstStream, KeptIsTheCommonPrefixWithTheKeyBefore) {
-  const Items items = {{"", 0},       {"a", 1},          {"aa", 2},          {"aab", 3},     {"ab", 4},
-                       {"abcdefg", 5}, {"abcdefh", 6},   {"abd", 7},         {"b", 8},       {"ba", 9},
-                       {"bz\xC3\xA4", 10}, {"bz\xC3\xB6", 11}, {"c", 12}, {"cccccccccccccccccccc", 13}};
-  const File f = build(items);
-  const auto fst = Fst::open(f);
-  ASSERT_TRUE(fst.has_value());
-  for (FstStream s : {FstStream::all(fst->view()), FstStream::prefixed(fst->view(), "ab")}) {
-    std::string before;
-    bool first = true;
-    while (auto item = s.next()) {
-      const std::string key(item->first);
-      std::size_t common = 0;
-      while (!first && common < key.size() && common < before.size() && key[common] == before[common]) ++common;
-      EXPECT_EQ(s.kept(), common) << key;
-      before = key;
-      first = false;
-    }
-  }
-}
-
 TEST(FstStream, EmptyKeyComesFirstFromAllKeysOnly) {
   const Items items = {{"", 77}, {"x", 1}, {"xyz", 2}};
   const File f = build(items);

@@ -58,12 +58,15 @@ void Buffer::put(std::uint16_t column, std::uint16_t row, std::string symbol, in
 }
 
 bool Buffer::draw(unsigned& x, std::uint16_t row, std::string_view text, Style style, unsigned limit,
-                  Cell*& last) {
+                  LastCell& last) {
   bool fits = true;
   detail::for_each_char(text, [&](const detail::Char& c) {
     if (c.control) return true;
     if (c.width == 0) {
-      if (last != nullptr) last->symbol += c.bytes;
+      if (last.cell != nullptr && last.zero_width < MAX_ZERO_WIDTH) {
+        last.cell->symbol += c.bytes;
+        ++last.zero_width;
+      }
       return true;
     }
     if (x + static_cast<unsigned>(c.width) > limit) {
@@ -72,7 +75,7 @@ bool Buffer::draw(unsigned& x, std::uint16_t row, std::string_view text, Style s
     }
     const auto at = static_cast<std::uint16_t>(x);
     put(at, row, std::string(c.bytes), c.width, style);
-    last = &cells_[index(at, row)];
+    last = LastCell{&cells_[index(at, row)], 0};
     x += static_cast<unsigned>(c.width);
     return true;
   });
@@ -84,7 +87,7 @@ std::uint16_t Buffer::set_string(std::uint16_t column, std::uint16_t row, std::s
   if (!area_.contains(column, row)) return column;
   const unsigned limit = std::min<unsigned>(area_.right(), unsigned{column} + max_width);
   unsigned x = column;
-  Cell* last = nullptr;
+  LastCell last;
   draw(x, row, text, style, limit, last);
   return static_cast<std::uint16_t>(x);
 }
@@ -93,7 +96,7 @@ std::uint16_t Buffer::set_line(std::uint16_t column, std::uint16_t row, const Li
   if (!area_.contains(column, row)) return column;
   const unsigned limit = std::min<unsigned>(area_.right(), unsigned{column} + max_width);
   unsigned x = column;
-  Cell* last = nullptr;
+  LastCell last;
   for (const auto& span : line.spans) {
     if (!draw(x, row, span.text, span.style, limit, last)) break;
   }

@@ -83,6 +83,30 @@ TEST(Buffer, ZeroWidthJoinsThePreviousCellAndControlsAreDropped) {
   EXPECT_EQ(b.cell(1, 0).symbol, "\xEF\xBF\xBD");
 }
 
+// A paste of combining marks must not grow one cell without limit: the cell
+// keeps its character and MAX_ZERO_WIDTH marks, also when the marks come in
+// several spans, and the next character still gets its own cell.
+TEST(Buffer, ACellKeepsABoundedNumberOfZeroWidthCharacters) {
+  const std::string acute = "\xCC\x81";
+  std::string marks;
+  for (int i = 0; i < 1000; ++i) marks += acute;
+  std::string kept = "e";
+  for (std::size_t i = 0; i < MAX_ZERO_WIDTH; ++i) kept += acute;
+
+  Buffer b(Rect{0, 0, 4, 1});
+  EXPECT_EQ(b.set_string(0, 0, "e" + marks + "x", Style{}), 2);
+  EXPECT_EQ(b.cell(0, 0).symbol, kept);
+  EXPECT_EQ(b.cell(1, 0).symbol, "x");
+
+  b.reset();
+  Line line;
+  line.push("e" + acute, Style{}).push(marks, fg(Color::Red)).push("\xE2\x80\x8D" "y", Style{});  // + ZWJ
+  EXPECT_EQ(b.set_line(0, 0, line), 2);
+  EXPECT_EQ(b.cell(0, 0).symbol, kept);
+  EXPECT_EQ(b.cell(0, 0).style, Style{});
+  EXPECT_EQ(b.cell(1, 0).symbol, "y");
+}
+
 TEST(Buffer, SetLineKeepsSpanStylesAndStopsWhereACharacterDoesNotFit) {
   Buffer b(Rect{0, 0, 5, 1});
   Line line;

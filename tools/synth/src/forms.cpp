@@ -55,11 +55,10 @@ void merge_forms(const std::vector<std::string>& headwords, const std::vector<In
     while (c.next < p.suffixes.size()) {
       const std::uint32_t i = c.next++;
       const std::string& s = p.suffixes[i];
-      const bool self = p.rank[i] == 0;
-      if (p.rank[i] >= inf.count || (self && !inf.self) || s0.size() + s.size() > max_bytes) continue;
+      if (p.rank[i] >= inf.count || s0.size() + s.size() > max_bytes) continue;
       c.form.assign(s0);
       c.form += s;
-      c.self = self;
+      c.self = p.rank[i] == 0;
       return true;
     }
     return false;

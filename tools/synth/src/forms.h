@@ -39,7 +39,6 @@ Paradigm ranked_paradigm(std::vector<std::string> by_rank, std::vector<std::stri
 struct Inflection {
   std::uint16_t paradigm = 0;
   std::uint16_t count = 1;  // endings taken, by rank
-  bool self = true;         // false: the dictionary ending is left out
 };
 
 // One merged form: its bytes, the base ids of every headword that makes it

@@ -50,10 +50,6 @@ TEST(MergeFormsTest, FormsOfAStemComeInByteOrderOnceWithEveryHeadwordThatMakesTh
       {{.paradigm = 1, .count = 3},
        90,
        {{"kaa", {0, 1}, true}, {"kaaa", {1}, false}, {"kaab", {1}, true}, {"kab", {2}, true}}},
-      // Without the dictionary form.
-      {{.paradigm = 1, .count = 4, .self = false},
-       90,
-       {{"kaa", {0, 1}, true}, {"kaaa", {1}, false}, {"kab", {1, 2}, true}}},
       // Forms longer than three bytes left out.
       {{.paradigm = 1, .count = 4}, 3, {{"kaa", {0, 1}, true}, {"kab", {1, 2}, true}}},
   };

@@ -99,16 +99,36 @@ std::vector<Inflection> plan_counts(Rng& rng, const Lexicon& lex, std::size_t fo
 }
 
 // Words that happen to share forms make fewer forms and more multi entries
-// than the plan: counted once over all forms, the paired nouns take fewer
-// forms (each one multi entry fewer, the same forms) and other headwords more
-// or fewer, so that both come to their targets.
-void balance(Rng& rng, const Lexicon& lex, std::vector<Inflection>& inflections, const Options& o) {
-  long long distinct = 0, multi = 0;
+// than the plan, and put more headwords into multi entries: counted once over
+// all forms, as many listed forms as there are headwords too many in multi
+// entries stand alone (each one multi entry fewer), the paired nouns take
+// fewer forms (each one multi entry fewer, the same forms) and other
+// headwords more or fewer, so that all three come to their targets.
+void balance(Rng& rng, const Lexicon& lex, InflectionPlan& plan, const Options& o) {
+  std::vector<Inflection>& inflections = plan.inflections;
+  long long distinct = 0, multi = 0, self_multi = 0;
+  std::vector<std::uint32_t> lone;  // listed forms that no other headword makes
   merge_forms(lex.words, inflections, lex.paradigms, MAX_KEY_BYTES, [&](const MergedForm& f) {
     ++distinct;
-    if (f.ids.size() > 1 || lex.lexemes[f.ids[0]].making == Making::FormOf) ++multi;
+    const bool listed = f.ids.size() == 1 && lex.lexemes[f.ids[0]].making == Making::FormOf;
+    if (f.ids.size() > 1 || listed) {
+      ++multi;
+      if (f.self) ++self_multi;
+    }
+    if (listed) lone.push_back(f.ids[0]);
   });
   const std::size_t n = lex.words.size();
+  // The words the standing-alone forms are forms of keep their counts, so
+  // that they do not come to make those forms.
+  std::vector<bool> kept(n, false);
+  const std::size_t over = static_cast<std::size_t>(
+      std::clamp<long long>(self_multi - static_cast<long long>(o.self_in_multi), 0, static_cast<long long>(lone.size())));
+  for (std::size_t k = 0; k < over; ++k) {
+    const std::uint32_t i = lone[k * lone.size() / over];
+    plan.alone[i] = true;
+    kept[lex.lexemes[i].parent] = true;
+  }
+  multi -= static_cast<long long>(over);
   auto full = [&](std::size_t i) {
     const Paradigm& p = lex.paradigms[inflections[i].paradigm];
     return static_cast<long long>(p.levels[std::min<std::size_t>(p.levels.size() - 1, lex.lexemes[i].max_level)]);
@@ -127,7 +147,7 @@ void balance(Rng& rng, const Lexicon& lex, std::vector<Inflection>& inflections,
   long long missing = static_cast<long long>(o.forms) - distinct;
   for (std::size_t tries = 0; missing != 0 && tries < 20 * n + 100; ++tries) {
     const std::size_t i = rng.below(n);
-    if (lex.lexemes[i].paired || lex.lexemes[i].making == Making::FormOf) continue;
+    if (lex.lexemes[i].paired || lex.lexemes[i].making == Making::FormOf || kept[i]) continue;
     Inflection& inf = inflections[i];
     const long long step = std::clamp<long long>(missing, 1 - inf.count, full(i) - inf.count);
     inf.count = static_cast<std::uint16_t>(inf.count + step);
@@ -148,17 +168,12 @@ MultiPlan plan_multi(const Options& o) {
   return plan;
 }
 
-std::vector<Inflection> inflect(Rng& rng, const Lexicon& lex, const Options& o, const MultiPlan& plan) {
+InflectionPlan inflect(Rng& rng, const Lexicon& lex, const Options& o, const MultiPlan& multi) {
   // The paired nouns' forms are forms of their verbs too: they come on top.
-  const std::size_t paired = plan.paired_forms + plan.pairs;
-  std::vector<Inflection> inflections = plan_counts(rng, lex, o.forms + paired, paired);
-  balance(rng, lex, inflections, o);
-  // One headword is not a form of itself: a word in the middle that is not a
-  // listed form.
-  std::size_t i = lex.words.size() / 2;
-  while (i + 1 < lex.words.size() && lex.lexemes[i].making == Making::FormOf) ++i;
-  if (!inflections.empty()) inflections[i].self = false;
-  return inflections;
+  const std::size_t paired = multi.paired_forms + multi.pairs;
+  InflectionPlan plan{plan_counts(rng, lex, o.forms + paired, paired), std::vector<bool>(lex.words.size(), false)};
+  balance(rng, lex, plan, o);
+  return plan;
 }
 
 }  // namespace qm::synthetic

@@ -1,8 +1,9 @@
 // How far each headword inflects: the ending counts that make the forms and
 // the multi entries asked for. Multi entries come from headwords that are
 // listed forms of other headwords (each its own form, beside the word it is a
-// form of) and from paired -minen nouns, every form of which their verb makes
-// too.
+// form of), from paired -minen nouns, every form of which their verb makes
+// too, and from words that happen to make a form that another word makes.
+// Every headword is a form of itself.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +24,16 @@ struct MultiPlan {
 
 MultiPlan plan_multi(const Options& o);
 
+struct InflectionPlan {
+  std::vector<Inflection> inflections;  // by base id
+  // By base id: a listed form that stands alone, its own single base id
+  // without the word it is a form of (which does not make it).
+  std::vector<bool> alone;
+};
+
 // The counts, summing to about o.forms distinct forms, of which about
-// o.multi_entries have several base words. One headword is not a form of
-// itself.
-std::vector<Inflection> inflect(Rng& rng, const Lexicon& lex, const Options& o, const MultiPlan& plan);
+// o.multi_entries have several base words and about o.self_in_multi are
+// headwords.
+InflectionPlan inflect(Rng& rng, const Lexicon& lex, const Options& o, const MultiPlan& multi);
 
 }  // namespace qm::synthetic

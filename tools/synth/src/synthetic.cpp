@@ -139,9 +139,8 @@ void widen(std::uint64_t seed, std::vector<std::uint32_t>& ids, std::size_t head
 
 // Multi entries come from forms that several headwords make (a -minen noun
 // and its verb, and words that happen to share forms), and from headwords
-// that are inflected forms of other headwords.
-void build_inflections(const Options& o, const Lexicon& lex, const std::vector<Inflection>& inflections,
-                       Data& data) {
+// that are inflected forms of other headwords, unless they stand alone.
+void build_inflections(const Options& o, const Lexicon& lex, const InflectionPlan& plan, Data& data) {
   constexpr std::size_t kWidest = 35;  // ids of the widest multi entry, the 101st
   fst::FstBuilder builder;
   std::vector<std::vector<std::uint32_t>> multi;
@@ -149,11 +148,12 @@ void build_inflections(const Options& o, const Lexicon& lex, const std::vector<I
   std::size_t forms_seen = 0, self_seen = 0, self_multi = 0;
   std::vector<std::uint32_t> ids;
   Stats& st = data.stats;
-  merge_forms(lex.words, inflections, lex.paradigms, MAX_KEY_BYTES, [&](const MergedForm& f) {
+  merge_forms(lex.words, plan.inflections, lex.paradigms, MAX_KEY_BYTES, [&](const MergedForm& f) {
     ids.assign(f.ids.begin(), f.ids.end());
     for (std::size_t k = 0, n = ids.size(); k < n; ++k) {
       const Lexeme& l = lex.lexemes[ids[k]];
-      if (l.making == Making::FormOf && std::find(ids.begin(), ids.end(), l.parent) == ids.end())
+      if (l.making == Making::FormOf && !plan.alone[ids[k]] &&
+          std::find(ids.begin(), ids.end(), l.parent) == ids.end())
         ids.push_back(l.parent);
     }
     if (ids.size() > 1 && multi.size() == 100) widen(o.seed, ids, lex.words.size(), kWidest);
@@ -208,8 +208,8 @@ Data generate(const Options& o) {
   data.headwords = lexicon.words;
   const auto& hw = data.headwords;
   for (const auto& h : hw) data.stats.longest_headword = std::max(data.stats.longest_headword, h.size());
-  const std::vector<Inflection> inflections = inflect(rng, lexicon, o, plan);
-  const MeaningWriter writer(lexicon, inflections);
+  const InflectionPlan inflections = inflect(rng, lexicon, o, plan);
+  const MeaningWriter writer(lexicon, inflections.inflections);
   data.files.glosses_bin = build_glosses(rng, o, hw, writer, data, data.files.glosses_fst);
   build_inflections(o, lexicon, inflections, data);
   return data;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "databuild/verify_data.h"
 #include "dictionary/expansions.h"
 #include "dictionary/links.h"
 #include "dictionary/testing/fixture.h"
@@ -76,17 +77,27 @@ TEST(SyntheticTest, FormsAndMultiEntries) {
   EXPECT_NEAR(static_cast<double>(st.form_count), static_cast<double>(o.forms), 0.002 * static_cast<double>(o.forms));
   EXPECT_NEAR(static_cast<double>(st.multi_count), static_cast<double>(o.multi_entries), 0.05 * static_cast<double>(o.multi_entries));
   EXPECT_NEAR(static_cast<double>(st.self_in_multi), static_cast<double>(o.self_in_multi),
-              0.05 * static_cast<double>(o.self_in_multi));
+              0.02 * static_cast<double>(o.self_in_multi));
   EXPECT_EQ(st.longest_form, 90u);
   EXPECT_EQ(st.max_multi_ids, 35u);
   EXPECT_EQ(l.set.morphology.fst().key_count, st.form_count);
-  // Every headword but one is a form of itself.
-  std::size_t not_own_form = 0;
+  // Every headword is a form of itself, as its single base id or as one of
+  // several in a multi entry.
+  std::size_t own_form = 0, own_in_multi = 0;
   for (const std::string& w : l.data.headwords) {
     const auto bases = l.set.morphology.bases_of(w);
-    if (std::find(bases.begin(), bases.end(), w) == bases.end()) ++not_own_form;
+    if (std::find(bases.begin(), bases.end(), w) == bases.end()) continue;
+    ++own_form;
+    own_in_multi += bases.size() > 1 ? 1 : 0;
   }
-  EXPECT_EQ(not_own_form, 1u);
+  EXPECT_EQ(own_form, o.headwords);
+  EXPECT_EQ(st.self_forms, own_form);
+  EXPECT_EQ(st.self_in_multi, own_in_multi);
+  // And the data build's own check reads the files back whole.
+  const auto report = databuild::verify_data_files(l.data.files.view());
+  ASSERT_TRUE(report.has_value()) << report.error().report();
+  EXPECT_EQ(report->headwords, o.headwords);
+  EXPECT_EQ(report->forms, st.form_count);
   // Multi entries list 2 to 35 ids in ascending order.
   const auto index = parse_multi_header(l.data.files.multi_bin);
   ASSERT_TRUE(index.has_value());

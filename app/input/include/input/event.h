@@ -1,6 +1,7 @@
-// The terminal events the program reads: keys, mouse reports and size
-// changes (focus and paste events exist for completeness; they are never
-// requested from the terminal, so the decoder never makes them).
+// The terminal events the program reads: keys, mouse reports, size changes
+// and the signals of the session (focus and paste events exist for
+// completeness; they are never requested from the terminal, so the decoder
+// never makes them).
 #pragma once
 
 #include <cstdint>
@@ -103,10 +104,18 @@ struct PasteEvent {
   bool operator==(const PasteEvent&) const = default;
 };
 
-using Event = std::variant<KeyEvent, MouseEvent, ResizeEvent, FocusGained, FocusLost, PasteEvent>;
+// A signal caught by the handlers of catch_session_signals (signals.h):
+// SIGTERM, SIGHUP, SIGINT or SIGQUIT (end the session), SIGTSTP (stop) or
+// SIGCONT (the process was continued).
+struct SignalEvent {
+  int number = 0;
+  bool operator==(const SignalEvent&) const = default;
+};
+
+using Event = std::variant<KeyEvent, MouseEvent, ResizeEvent, FocusGained, FocusLost, PasteEvent, SignalEvent>;
 
 // A short readable form for logs and test output, e.g. "ctrl+alt+Up",
-// "'a'", "F5", "mouse Down Left 3,4 shift", "resize 80x24".
+// "'a'", "F5", "mouse Down Left 3,4 shift", "resize 80x24", "signal 15".
 std::string describe(const Event& event);
 
 }  // namespace qm::term

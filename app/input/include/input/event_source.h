@@ -1,6 +1,7 @@
 // Waiting for and reading terminal events: bytes from the input device go
-// through the Decoder; window-size changes (SIGWINCH) arrive through a
-// self-pipe as resize events in the ordinary event order.
+// through the Decoder; window-size changes (SIGWINCH) and the signals of
+// the session (signals.h) arrive through a self-pipe as resize and signal
+// events in the ordinary event order.
 #pragma once
 
 #include <chrono>
@@ -38,6 +39,8 @@ class EventSource {
   // Whether bytes can be read from the input right now.
   bool input_waiting() const;
   void queue(std::vector<Event> events);
+  // Empties the signal pipe and queues the events of what was caught.
+  void queue_signals(int pipe);
 
   int fd_;
   Decoder decoder_;

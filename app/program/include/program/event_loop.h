@@ -14,8 +14,9 @@ namespace qm::program {
 
 inline constexpr std::chrono::milliseconds POLL_INTERVAL{250};
 
-// Runs until a quit (success) or an error while waiting for input, reading
-// it or drawing a frame.
+// Runs until a quit or a terminating signal (success) or an error while
+// waiting for input, reading it, drawing a frame, or giving the terminal
+// back and taking it again around a stop (SIGTSTP) or after SIGCONT.
 Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events, App& app, view::ViewState& view);
 
 }  // namespace qm::program

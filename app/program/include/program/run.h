@@ -13,8 +13,10 @@ namespace qm::program {
 // The bytes of the four data files; borrowed for the whole run.
 using DataFiles = DataFileViews;
 
-// Success after a quit; otherwise the error that ended the program (a load
-// error leaves the terminal untouched).
+// Success after a quit or a terminating signal (term::caught_termination
+// tells which); otherwise the error that ended the program, an exception
+// included (a load error leaves the terminal untouched, any later one is
+// reported after the terminal was given back).
 Result<void> run(const DataFiles& data);
 
 }  // namespace qm::program

@@ -11,6 +11,7 @@
 //   }
 #pragma once
 
+#include <exception>
 #include <expected>
 #include <string>
 #include <type_traits>
@@ -48,6 +49,20 @@ inline std::unexpected<Error> fail(std::string message) {
   return std::unexpected(Error(std::move(message)));
 }
 inline std::unexpected<Error> fail(Error error) { return std::unexpected(std::move(error)); }
+
+// Calls f, which returns a Result, and gives that result; an exception that
+// leaves f becomes an error value with the exception's text (what()), so
+// that the caller's clean-up still runs before anything is reported.
+template <typename F>
+auto catch_exceptions(F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  } catch (...) {
+    return fail("unknown exception");
+  }
+}
 
 namespace detail {
 

@@ -13,6 +13,7 @@
 //            inside a sequence).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -100,21 +101,63 @@ inline Result<std::string_view> check(std::string_view text, std::size_t from = 
   return text;
 }
 
-// check(text), for a text whose first `shared` bytes are also the first bytes
-// of a text that passed (as a sorted key shares a prefix with the key before
-// it): the bytes up to the start of the character that holds byte shared - 1
-// are whole characters, and only the rest is scanned.
-inline Result<std::string_view> check_after_shared(std::string_view text, std::size_t shared) {
-  std::size_t from = 0;
-  if (shared > 0) {
-    from = shared - 1;
-    while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) --from;
-  }
-  // ASCII is whole characters too; most keys end in it.
-  while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
-  if (from == text.size()) return text;
-  return check(text, from);
-}
+// The same judgement a byte at a time, for text that is spelled out byte by
+// byte (the keys of a map, as a walk over its nodes writes them): a state
+// after each byte, from WHOLE (no bytes yet). The bytes so far are whole
+// characters exactly when the state is WHOLE, and once a byte cannot go on
+// any sequence the state stays BROKEN; a text is_valid() exactly when the
+// state after its last byte is WHOLE.
+using ByteState = std::uint16_t;
+
+namespace detail {
+
+// A state is the first of its 256 entries in the table of steps: WHOLE,
+// then continuation bytes still wanted, then the narrower range of the
+// second byte after the leads E0, ED, F0 and F4 (the rules of read()), and
+// BROKEN.
+enum : ByteState {
+  STATE_WHOLE = 0,
+  STATE_WANT_1 = 256,
+  STATE_WANT_2 = 2 * 256,
+  STATE_WANT_3 = 3 * 256,
+  STATE_AFTER_E0 = 4 * 256,
+  STATE_AFTER_ED = 5 * 256,
+  STATE_AFTER_F0 = 6 * 256,
+  STATE_AFTER_F4 = 7 * 256,
+  STATE_BROKEN = 8 * 256,
+};
+
+inline constexpr auto BYTE_STEPS = [] {
+  std::array<ByteState, STATE_BROKEN + 256> steps{};
+  steps.fill(STATE_BROKEN);
+  const auto set = [&](ByteState from, unsigned lo, unsigned hi, ByteState to) {
+    for (unsigned b = lo; b <= hi; ++b) steps[from + b] = to;
+  };
+  set(STATE_WHOLE, 0x00, 0x7F, STATE_WHOLE);
+  set(STATE_WHOLE, 0xC2, 0xDF, STATE_WANT_1);
+  set(STATE_WHOLE, 0xE1, 0xEF, STATE_WANT_2);
+  set(STATE_WHOLE, 0xF1, 0xF3, STATE_WANT_3);
+  set(STATE_WHOLE, 0xE0, 0xE0, STATE_AFTER_E0);
+  set(STATE_WHOLE, 0xED, 0xED, STATE_AFTER_ED);
+  set(STATE_WHOLE, 0xF0, 0xF0, STATE_AFTER_F0);
+  set(STATE_WHOLE, 0xF4, 0xF4, STATE_AFTER_F4);
+  set(STATE_WANT_1, 0x80, 0xBF, STATE_WHOLE);
+  set(STATE_WANT_2, 0x80, 0xBF, STATE_WANT_1);
+  set(STATE_WANT_3, 0x80, 0xBF, STATE_WANT_2);
+  set(STATE_AFTER_E0, 0xA0, 0xBF, STATE_WANT_1);
+  set(STATE_AFTER_ED, 0x80, 0x9F, STATE_WANT_1);
+  set(STATE_AFTER_F0, 0x90, 0xBF, STATE_WANT_2);
+  set(STATE_AFTER_F4, 0x80, 0x8F, STATE_WANT_2);
+  return steps;
+}();
+
+}  // namespace detail
+
+inline constexpr ByteState WHOLE = detail::STATE_WHOLE;
+inline constexpr ByteState BROKEN = detail::STATE_BROKEN;
+
+// The state after byte b, from the state before it.
+inline ByteState step(ByteState state, std::uint8_t b) { return detail::BYTE_STEPS[state + b]; }
 
 // --- replace -----------------------------------------------------------
 

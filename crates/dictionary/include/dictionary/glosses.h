@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/pages.h"
 #include "format/glosses_bin.h"
 #include "fst/fst.h"
 
@@ -49,7 +50,7 @@ class Glosses {
   std::vector<std::string> pos_names_;
   // Held without initialisation so that a large stated size costs nothing
   // before the frame is decompressed into it.
-  std::unique_ptr<std::uint8_t[]> body_;
+  Pages<std::uint8_t> body_;
   std::size_t body_size_ = 0;
 };
 

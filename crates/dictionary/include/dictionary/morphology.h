@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "dictionary/glosses.h"
 #include "fst/fst.h"
+#include "fst/key_list.h"
 
 namespace qm {
 
@@ -55,16 +56,11 @@ class Morphology {
   std::string_view headword(std::uint32_t id) const;
 
  private:
-  // Streams every key of glosses.fst into the headword list.
-  Result<void> build_headword_list(const fst::Fst& glosses_fst);
-
   fst::Fst fst_;
   std::vector<std::uint32_t> multi_offsets_;
   std::span<const std::uint8_t> multi_body_;
-  // The headword list, stored compactly: all keys back to back, and the
-  // offset of each (plus one past the last). Views stay valid across moves.
-  std::vector<char> headword_chars_;
-  std::vector<std::uint32_t> headword_offsets_ = {0};
+  // The headword list: all keys back to back. Views stay valid across moves.
+  fst::KeyList headwords_;
 };
 
 }  // namespace qm

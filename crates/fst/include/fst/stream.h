@@ -64,9 +64,6 @@ class FstStream {
   ~FstStream();
 
   std::optional<Item> next();
-  // How many bytes at the start of the key that next() gave last are those
-  // of the key it gave before (0 for the first key).
-  std::size_t kept() const { return kept_; }
 
  private:
   using Automaton = std::variant<AllKeys, Prefix>;
@@ -89,8 +86,6 @@ class FstStream {
   // finished when there is none. Only grows; the frames above are spare.
   std::vector<detail::StreamFrame> stack_;
   std::size_t depth_ = 0;
-  std::size_t kept_ = 0;
-  std::size_t last_len_ = 0;  // of the key given last
   FstView fst_;
   Automaton automaton_;
 };

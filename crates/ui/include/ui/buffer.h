@@ -13,9 +13,15 @@
 
 namespace qm::ui {
 
+// The zero-width characters (combining marks, joiners, variation selectors)
+// that one cell keeps after its character, as terminals keep a few; later
+// ones are dropped, so that a cell, and the bytes that write it, stay small
+// whatever the text.
+inline constexpr std::size_t MAX_ZERO_WIDTH = 8;
+
 struct Cell {
-  // One character, possibly followed by zero-width characters (combining
-  // marks); " " when blank. Empty marks the right half of a wide character
+  // One character, possibly followed by up to MAX_ZERO_WIDTH zero-width
+  // characters (combining marks); " " when blank. Empty marks the right half of a wide character
   // in the cell before it: such a continuation cell is never written on its
   // own.
   std::string symbol = " ";
@@ -51,7 +57,8 @@ class Buffer {
   // max_width cells and never passing the area's right edge. A wide
   // character takes its cell and the next (a continuation cell) and is left
   // out entirely when both do not fit; a zero-width character joins the
-  // cell drawn before it (none: it is dropped); control characters are not
+  // cell drawn before it (none, or one that holds MAX_ZERO_WIDTH of them
+  // already: it is dropped); control characters are not
   // drawn. Drawn cells take style as it is (not merged). Returns the column
   // after the last cell drawn.
   std::uint16_t set_string(std::uint16_t column, std::uint16_t row, std::string_view text, Style style,
@@ -77,12 +84,19 @@ class Buffer {
 
  private:
   std::size_t index(std::uint16_t column, std::uint16_t row) const;
+  // The cell drawn last by one set_string or set_line, which zero-width
+  // characters join, and how many it holds.
+  struct LastCell {
+    Cell* cell = nullptr;
+    std::size_t zero_width = 0;
+  };
+
+  // Draws the characters of text from column x (advanced past them) up to
+  // the absolute column limit; false when a character did not fit.
+  bool draw(unsigned& x, std::uint16_t row, std::string_view text, Style style, unsigned limit, LastCell& last);
   // Writes one character cell of the given width (1 or 2) at (column, row),
   // keeping wide characters whole: a wide character it partly covers becomes
   // blank.
-  // Draws the characters of text from column x (advanced past them) up to
-  // the absolute column limit; false when a character did not fit.
-  bool draw(unsigned& x, std::uint16_t row, std::string_view text, Style style, unsigned limit, Cell*& last);
   void put(std::uint16_t column, std::uint16_t row, std::string symbol, int width, Style style);
 
   Rect area_;

@@ -61,9 +61,9 @@ TEST(LegalDocuments, BodiesFollowTheDocumentFormat) {
       const std::string_view line = lines[i];
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + std::string(line));
       EXPECT_FALSE(line.ends_with(' '));
-      if (!line.starts_with(' ')) {
-        EXPECT_LE(utf8::count_scalars(line), 80u);
-      }
+      // At 80 columns the viewer is 78 wide inside its border: every line,
+      // indented or not, fits with room to spare and is never broken there.
+      EXPECT_LE(utf8::count_scalars(line), 76u);
       if (i >= 2 && i + 1 < lines.size() && line.empty()) {
         // At most two blank lines in a row.
         EXPECT_FALSE(lines[i - 1].empty() && lines[i + 1].empty());
