@@ -37,6 +37,7 @@
 #include "terminal/testing/captured_output.h"
 #include "terminal/testing/screen_model.h"
 #include "terminal/testing/terminal_probe.h"
+#include "ui/buffer.h"
 #include "view/render.h"
 #include "view/view_state.h"
 
@@ -45,8 +46,8 @@ namespace {
 // Cells compared in one input, at most; a session of many large frames ends
 // there.
 constexpr std::size_t CELL_BUDGET = std::size_t{1} << 17;
-// Generous for a base character and a handful of zero-width characters.
-constexpr std::size_t MAX_CELL_CHARS = 1 + 32;
+// A base character and the zero-width characters a cell keeps after it.
+constexpr std::size_t MAX_CELL_CHARS = 1 + qm::ui::MAX_ZERO_WIDTH;
 constexpr std::string_view FRAME_END = "\x1b[0m\x1b[?25l";
 
 // A failed check names its line.
@@ -92,8 +93,11 @@ class Session {
     } else if (const auto* mouse = std::get_if<qm::term::MouseEvent>(&e)) {
       // A drag's end would save the layout; no file is written here.
       redraw = qm::program::dispatch_mouse(*mouse, *app_, view_).redraw;
-    } else {
-      redraw = std::holds_alternative<qm::term::ResizeEvent>(e);
+    } else if (std::holds_alternative<qm::term::ResizeEvent>(e)) {
+      // The sizes between may have changed the screen, even where the last
+      // is the size drawn before: the frame is drawn in full.
+      terminal_->invalidate();
+      redraw = true;
     }
     if (redraw) frame();
   }
