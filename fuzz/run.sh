@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(fst glosses_bin multi_bin layout_toml input_decoder)
+targets=(fst glosses_bin multi_bin layout_toml input_decoder fst_walks dataset session)
 
 bash tools/setup.sh
 dir=build-fuzz

@@ -37,8 +37,8 @@ void Session::frame_after(PtyProgram& p, std::string_view bytes) {
   EXPECT_TRUE(frame_since(p, before, 3s)) << "no frame after input";
 }
 
-ScreenModel Session::screen_of(const PtyProgram& p, std::uint16_t cols, std::uint16_t rows) {
-  ScreenModel s(cols, rows);
+term::ScreenModel Session::screen_of(const PtyProgram& p, std::uint16_t cols, std::uint16_t rows) {
+  term::ScreenModel s(cols, rows);
   s.feed(p.output());
   return s;
 }

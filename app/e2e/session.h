@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "pty_program.h"
-#include "screen_model.h"
+#include "terminal/testing/screen_model.h"
 
 namespace qm::e2e {
 
@@ -39,7 +39,7 @@ struct Session {
   static void frame_after(PtyProgram& p, std::string_view bytes);
   // Waits for output beyond the first `before` bytes that ends a frame.
   static bool frame_since(PtyProgram& p, std::size_t before, Millis timeout = 5s);
-  static ScreenModel screen_of(const PtyProgram& p, std::uint16_t cols = 80, std::uint16_t rows = 24);
+  static term::ScreenModel screen_of(const PtyProgram& p, std::uint16_t cols = 80, std::uint16_t rows = 24);
 };
 
 }  // namespace qm::e2e

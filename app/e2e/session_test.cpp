@@ -158,7 +158,7 @@ TEST(Session, AResizeClearsTheScreenAndDrawsAtTheNewSize) {
       [&](const std::string& out) { return out.size() > before && out.ends_with(kFrameEnd); }, 3s));
   const std::string after = p->output().substr(before);
   ASSERT_TRUE(after.starts_with("\x1b[2J"));
-  ScreenModel screen(100, 30);
+  term::ScreenModel screen(100, 30);
   screen.feed(after);
   EXPECT_NE(screen.cell(99, 0), " ");
   EXPECT_NE(screen.cell(0, 29), " ");
@@ -171,7 +171,7 @@ TEST(Session, AResizeClearsTheScreenAndDrawsAtTheNewSize) {
 // the session goes on.
 TEST(Session, ABogusSizeIsDrawnClippedToTheFrameBound) {
   auto clipped = [](std::string_view bytes) {
-    ScreenModel screen(2048, 1024);
+    term::ScreenModel screen(2048, 1024);
     screen.feed(bytes);
     EXPECT_EQ(screen.cell(2047, 0), "┐");
     EXPECT_EQ(screen.cell(2047, 1023), "┘");

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Each, TerminatingSignal, ::testing::ValuesIn(kEndings),
 void expect_set_up_again(const PtyProgram& p, std::size_t from, const std::vector<std::string>& screen) {
   const std::string again = p.output().substr(from);
   EXPECT_TRUE(again.starts_with(kEnter + kClear));
-  ScreenModel redrawn(80, 24);
+  term::ScreenModel redrawn(80, 24);
   redrawn.feed(again);
   EXPECT_EQ(redrawn.rows(), screen);
   EXPECT_TRUE(p.terminal_is_raw());

@@ -1,6 +1,7 @@
 // Writes the binary seed files of the fuzz targets with the project's own
 // writers: small valid FST maps, glosses.bin files, gloss records and
-// inflections-multi.bin files, and a few broken variants of them.
+// inflections-multi.bin files, whole datasets and sessions, and a few broken
+// variants of them.
 //   fuzz_seeds <fuzz directory>
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +12,27 @@
 #include <utility>
 #include <vector>
 
+#include "base/bytes.h"
+#include "dataset_input.h"
+#include "dictionary/testing/fixture.h"
+#include "format/multi_bin.h"
 #include "format/writers.h"
 #include "fst/builder.h"
+#include "session_input.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
+
+void write(const fs::path& path, std::string_view text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
 
 void write(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -78,6 +93,24 @@ void fst_seeds(const fs::path& dir) {
   write(dir / "bad_root.fst", root);
 }
 
+// The maps of the FST target, and a map with an index in the three versions
+// (a version 1 file has none, so there its index reads as transitions).
+void fst_walks_seeds(const fs::path& dir) {
+  fst_seeds(dir);
+  std::vector<std::pair<std::string, std::uint64_t>> many;
+  for (int c = 0x30; c < 0x30 + 36; ++c) {
+    many.emplace_back(std::string(1, static_cast<char>(c)), c);
+    many.emplace_back(std::string(1, static_cast<char>(c)) + "ab", 1000 + c);
+  }
+  const Bytes v3 = fst_map(many);
+  Bytes v2(v3.begin(), v3.end() - 4);
+  v2[0] = 2;
+  write(dir / "indexed_v2.fst", v2);
+  Bytes v1 = v2;
+  v1[0] = 1;
+  write(dir / "indexed_v1.fst", v1);
+}
+
 void glosses_seeds(const fs::path& dir) {
   const std::vector<std::string> names{"noun", "verb", "adjective"};
   Bytes body;
@@ -113,6 +146,88 @@ void multi_seeds(const fs::path& dir) {
   write(dir / "bad_count.bin", count);
 }
 
+// The dataset of the examples of links and expansions: headwords with
+// phrases that name each other, a form of one base and one of two.
+qm::testing::DatasetBuilder small_dictionary() {
+  qm::testing::DatasetBuilder b;
+  b.headword("talo", {{"noun", {"house", "iso talo, (koiran) talo."}}});
+  b.headword("iso talo", {{"noun", {"mansion"}}});
+  b.headword("koira", {{"noun", {"dog", "koiran talo"}}});
+  b.headword("olla", {{"verb", {"to be"}}});
+  b.headword("on", {{"verb", {"third-person singular of olla"}}});
+  b.headword("p\xc3\xa4iv\xc3\xa4", {{"noun", {"day"}}, {"adj", {}}});
+  b.headword("tyhj\xc3\xa4", {});
+  b.form("koiran", {"koira"});
+  b.form("talon", {"talo"});
+  b.form("on", {"olla", "on"});
+  return b;
+}
+
+void dataset_seeds(const fs::path& dir) {
+  const std::string queries = "ta\nkoiran\non\np\xc3\xa4\n";
+  const qm::DataFileBytes small = small_dictionary().files();
+  write(dir / "small.bin", qm::fuzz::join_dataset_input(small, queries));
+  write(dir / "empty.bin", qm::fuzz::join_dataset_input(qm::testing::DatasetBuilder().files(), "a\n"));
+
+  // Values that lead nowhere: a record offset past the body, a base id past
+  // the headword list, a multi index past the entries, a multi entry without ids.
+  qm::testing::DatasetBuilder broken = small_dictionary();
+  broken.headword_value("talot", 0xFFFFFFF0u);
+  broken.form_value("taloa", 999);
+  broken.form_value("talossa", qm::MULTI_FLAG | 77);
+  broken.form("talolla", {});
+  write(dir / "bad_values.bin", qm::fuzz::join_dataset_input(broken.files(), queries));
+
+  // A plain size that no buffer holds, and one the frame falls short of.
+  qm::DataFileBytes huge = small;
+  const std::size_t plain_at = huge.glosses_bin.size() - 8 - must(qm::parse_glosses_header(huge.glosses_bin)).compressed.size();
+  qm::store_le_u32(huge.glosses_bin.data() + plain_at, 0xFFFFFFFFu);
+  write(dir / "huge_plain_size.bin", qm::fuzz::join_dataset_input(huge, queries));
+  qm::store_le_u32(huge.glosses_bin.data() + plain_at, 1u << 20);
+  write(dir / "short_frame.bin", qm::fuzz::join_dataset_input(huge, queries));
+
+  // A headword that is not UTF-8 fails the load.
+  qm::testing::DatasetBuilder bad_key = small_dictionary();
+  bad_key.headword("\xff", {{"noun", {"x"}}});
+  write(dir / "bad_key.bin", qm::fuzz::join_dataset_input(bad_key.files(), queries));
+}
+
+void session_seeds(const fs::path& dir) {
+  using qm::fuzz::resize_step;
+  const std::string dictionary =
+      "talo=noun:house;iso talo, (koiran) talo.\n"
+      "iso talo=noun:mansion\n"
+      "koira=noun:dog;koiran talo|verb:\n"
+      "olla=verb:to be\n"
+      "on=verb:third-person singular of olla\n"
+      "\xe6\x97\xa5\xe6\x9c\xac=noun:Japan;\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e language\n"
+      "caf\xc3\xa9=noun:cafe\xcc\x81, a small restaurant\n"
+      "koiran>koira\n"
+      "on>olla,on\n";
+  const std::string esc(1, '\x1b');
+  const std::string pause(1, qm::fuzz::PAUSE_STEP);
+  const qm::LayoutConfig layout{};
+  const qm::term::Size size{80, 24};
+  // Keys: typing, moving, switching lists, accepting, full screen, the documents.
+  write(dir / "keys", qm::fuzz::session_input(dictionary, layout, size,
+                                              "ta\x1b[B\t\x1b[A\rko\x7f\x7f" "koiran\t\r\x06\x1b[1;5B\x06" "o\x0c"
+                                              "\x1b[B\t\t" + esc + pause + "\x03" "on\r"));
+  // Mouse: clicks on rows and a link, a divider drag, the wheel.
+  write(dir / "mouse", qm::fuzz::session_input(dictionary, layout, size,
+                                               "talo\x1b[<0;5;5M\x1b[<0;5;5m\x1b[<0;40;5M\x1b[<0;40;5m"
+                                               "\x1b[<0;33;10M\x1b[<32;20;10M\x1b[<32;50;14M\x1b[<0;50;14m"
+                                               "\x1b[<64;60;8M\x1b[<65;60;8M\x1b[<0;60;1M\x1b[<0;60;1m"));
+  // Wide characters and combining marks in the query, the lists and the entry.
+  write(dir / "wide", qm::fuzz::session_input(dictionary, qm::LayoutConfig{30, 50}, {40, 12},
+                                              "\xe6\x97\xa5\x1b[B\x06\x06\x7f\x7f" "cafe\xcc\x81\xcc\x81\xcc\x81"
+                                              "\x7f" "caf\xc3\xa9"));
+  // Size changes between keys, down to nothing and up to a wide screen.
+  write(dir / "resize", qm::fuzz::session_input(dictionary, layout, {20, 8},
+                                                "ta" + resize_step({120, 40}) + "l" + resize_step({3, 3}) + "o" +
+                                                    resize_step({0, 0}) + "\x7f" + resize_step({300, 5}) +
+                                                    resize_step({1, 300}) + resize_step({81, 25}) + "\x06"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,5 +239,8 @@ int main(int argc, char** argv) {
   fst_seeds(root / "fst" / "corpus");
   glosses_seeds(root / "glosses_bin" / "corpus");
   multi_seeds(root / "multi_bin" / "corpus");
+  fst_walks_seeds(root / "fst_walks" / "corpus");
+  dataset_seeds(root / "dataset" / "corpus");
+  session_seeds(root / "session" / "corpus");
   return 0;
 }

@@ -15,7 +15,9 @@ namespace qm::program {
 
 namespace {
 
-enum class Outcome : std::uint8_t { Quiet, Redraw, Quit, Suspend, Resume };
+// Repaint: the screen may no longer show the last frame, so the next one is
+// drawn in full.
+enum class Outcome : std::uint8_t { Quiet, Redraw, Repaint, Quit, Suspend, Resume };
 
 Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
   return std::visit(
@@ -34,7 +36,9 @@ Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
           if (out.save_layout) layout::save_layout(app.layout);
           return out.redraw ? Outcome::Redraw : Outcome::Quiet;
         } else if constexpr (std::is_same_v<E, term::ResizeEvent>) {
-          return Outcome::Redraw;
+          // The size may have changed and changed back before this frame
+          // reads it, and the terminal may have lost or moved cells meanwhile.
+          return Outcome::Repaint;
         } else if constexpr (std::is_same_v<E, term::SignalEvent>) {
           // The terminating signals end the loop as a quit does; main then
           // ends the process by the signal.
@@ -66,6 +70,7 @@ Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events,
     if (outcome == Outcome::Quit) return {};
     if (outcome == Outcome::Suspend) QM_TRY(suspend(terminal));
     if (outcome == Outcome::Resume) QM_TRY(resume(terminal));
+    if (outcome == Outcome::Repaint) terminal.invalidate();
     redraw = outcome != Outcome::Quiet;
   }
 }

@@ -8,23 +8,25 @@
 
 #include "base/pages.h"
 #include "base/utf8.h"
+#include "body_capacity.h"
 #include "fst/stream.h"
 
 namespace qm {
 
 namespace {
 
-// Decompresses the one-shot body into a buffer of exactly plain_size bytes.
-// Gives the buffer and the number of bytes the frame held.
+// Decompresses the one-shot body into a buffer of plain_size bytes (or less
+// when the frame could never fill them, body_capacity). Gives the buffer and
+// the number of bytes the frame held.
 Result<std::pair<Pages<std::uint8_t>, std::size_t>> decompress_body(const GlossesHeader& header) {
   const std::size_t plain_size = header.plain_size;
   const unsigned long long declared =
       ZSTD_getFrameContentSize(header.compressed.data(), header.compressed.size());
   // Faulting the body's pages in one by one while zstd writes would cost
   // nearly as much as the decompression itself. They are mapped at once
-  // only when the frame itself declares the plain size, so that a damaged
+  // only when the frame itself declares the size, so that a damaged
   // header alone cannot make the load touch memory the body never fills.
-  std::size_t capacity = plain_size;
+  std::size_t capacity = detail::body_capacity(header.plain_size, header.compressed.size());
   std::size_t room = capacity;
   Pages<std::uint8_t> buffer = allocate_pages<std::uint8_t>(room, declared == capacity ? capacity : 0);
   // A damaged plain size may ask for more than the address space holds (a

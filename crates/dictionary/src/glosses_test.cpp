@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "body_capacity.h"
 #include "dictionary/testing/fixture.h"
 #include "format/writers.h"
 
@@ -84,6 +85,33 @@ TEST(GlossesLoadTest, ErrorChains) {
       {"huge plain size", valid_fst(), huge, {"plain size mismatch: expected 4294967295, got 10"}},
   };
   for (const auto& c : cases) EXPECT_EQ(load_error(c.fst, c.bin), c.chain) << c.name;
+}
+
+TEST(GlossesLoadTest, APlainSizeBeyondWhatTheFrameCanHoldReservesNoMore) {
+  constexpr std::uint64_t M = detail::MOST_PER_BLOCK;
+  struct Case {
+    std::uint32_t plain;
+    std::size_t compressed;
+    std::uint64_t capacity;
+  };
+  for (const Case c : {Case{0xFFFFFFFFu, 20, 5 * M}, Case{0xFFFFFFFFu, 3, 0}, Case{100, 20, 100},
+                       Case{11057562, 2554877, 11057562}, Case{0xFFFFFFFFu, 2554877, 0xFFFFFFFFu}}) {
+    EXPECT_EQ(detail::body_capacity(c.plain, c.compressed), c.capacity) << c.plain << " " << c.compressed;
+  }
+
+  // A frame that declares no content size, of eight RLE blocks of 128 KiB:
+  // the capacity below a huge plain size still holds its content whole.
+  Bytes frame = {0x28, 0xB5, 0x2F, 0xFD, 0x00, 0x38};  // magic, no content size, a 128 KiB window
+  for (int i = 0; i < 8; ++i) {
+    const std::uint32_t head = (i == 7 ? 1u : 0u) | 1u << 1 | (1u << 17) << 3;  // last, RLE, 128 KiB
+    frame.insert(frame.end(), {static_cast<std::uint8_t>(head), static_cast<std::uint8_t>(head >> 8),
+                               static_cast<std::uint8_t>(head >> 16), 'x'});
+  }
+  Bytes bin = bytes("QMRB\x01\x00");
+  put_le_u32(bin, 0xFFFFFFFFu);
+  put_le_u32(bin, static_cast<std::uint32_t>(frame.size()));
+  bin.insert(bin.end(), frame.begin(), frame.end());
+  EXPECT_EQ(load_error(valid_fst(), bin), (Chain{"plain size mismatch: expected 4294967295, got 1048576"}));
 }
 
 TEST(GlossesLoadTest, KeepsNamesAndBodyAndIgnoresTrailingBytes) {

@@ -1,7 +1,9 @@
 #include "dictionary/morphology.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,44 @@ TEST(MorphologyLoadTest, HeadwordListAndEmptyIndex) {
   ASSERT_EQ(m.headword_count(), 3u);
   EXPECT_EQ(m.headword(0), "a");
   EXPECT_EQ(m.headword(2), "c");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A glosses.fst of 2^30 keys of 1031 bytes in 1.2 KB: 30 nodes with the
+// transitions a and b to the node below, then 1000 Chained nodes of x and a
+// Single node of z to the leaf, every node right below the one before.
+Bytes exponential_glosses_fst() {
+  Bytes f;
+  put_le_u64(f, 3);
+  put_le_u64(f, 0);
+  f.insert(f.end(), {0x00, 0x10, 'z', 0x80});  // delta 0, widths 1 and 0, input z stored, Single
+  for (int i = 0; i < 1000; ++i) f.insert(f.end(), {'x', 0xC0});  // input x stored, Chained
+  for (int i = 0; i < 30; ++i) f.insert(f.end(), {1, 1, 'b', 'a', 0x10, 0x02});  // deltas 1, inputs, widths, Multi of 2
+  const std::uint64_t root = f.size() - 1;
+  put_le_u64(f, 1);
+  put_le_u64(f, root);
+  put_le_u32(f, 0);
+  return f;
+}
+
+[[noreturn]] void load_exponential_map_with_little_memory() {
+  DataFiles files = abc().files();
+  files.glosses_fst = exponential_glosses_fst();
+  const rlimit limit{1u << 29, 1u << 29};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+  const Chain chain = load_error(files);
+  std::_Exit(chain == Chain{"headword list of glosses.fst exceeds 4 GiB"} ? 0 : 1);
+}
+#endif
+
+// Under a 512 MiB address-space limit the list of 2^30 long keys cannot grow;
+// the load fails rather than the program.
+TEST(MorphologyLoadDeathTest, AHeadwordListBeyondMemoryFailsTheLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address-space limit does not work with AddressSanitizer";
+#else
+  EXPECT_EXIT(load_exponential_map_with_little_memory(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(MorphologyBasesTest, SingleAndMultiIds) {

@@ -25,9 +25,15 @@ constexpr std::size_t CHUNK = 16;
 
 // The copies of bytes written before, to w: at most CHUNK bytes past them
 // are written. The bytes wanted lie below w, in keys given already or in the
-// key being spelled, and are never written over by the copy.
+// key being spelled, and are never written over by the copy. A chunk read
+// may still reach past w (a key shorter than a chunk is copied right after
+// itself), so each chunk is read whole before it is written.
 inline void copy_before(char* w, const char* from, std::size_t size) {
-  for (std::size_t k = 0; k < size; k += CHUNK) std::memcpy(w + k, from + k, CHUNK);
+  for (std::size_t k = 0; k < size; k += CHUNK) {
+    char chunk[CHUNK];
+    std::memcpy(chunk, from + k, CHUNK);
+    std::memcpy(w + k, chunk, CHUNK);
+  }
 }
 
 // A tail: the bytes from a node down a run of nodes of one transition to the
