@@ -104,8 +104,8 @@ TEST(GlossesLoadTest, APlainSizeBeyondWhatTheFrameCanHoldReservesNoMore) {
   Bytes frame = {0x28, 0xB5, 0x2F, 0xFD, 0x00, 0x38};  // magic, no content size, a 128 KiB window
   for (int i = 0; i < 8; ++i) {
     const std::uint32_t head = (i == 7 ? 1u : 0u) | 1u << 1 | (1u << 17) << 3;  // last, RLE, 128 KiB
-    frame.insert(frame.end(), {static_cast<std::uint8_t>(head), static_cast<std::uint8_t>(head >> 8),
-                               static_cast<std::uint8_t>(head >> 16), 'x'});
+    put_le(frame, head, 3);
+    frame.push_back('x');
   }
   Bytes bin = bytes("QMRB\x01\x00");
   put_le_u32(bin, 0xFFFFFFFFu);

@@ -190,54 +190,6 @@ TEST_F(LayoutFile, FailedWriteBesideTheExecutableFallsBackToHome) {
   EXPECT_EQ(read(home_), toml(44, 55));
 }
 
-// Runs the save as a user that file permissions apply to: in a child process
-// as the user nobody when this process is root, else right here. False when
-// that could not be done.
-bool save_unprivileged(const LayoutConfig& cfg, const std::string& exe, const std::string& home) {
-  if (::geteuid() != 0) {
-    save_layout_to(cfg, exe, home);
-    return true;
-  }
-  const pid_t pid = ::fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-    save_layout_to(cfg, exe, home);
-    ::_exit(0);
-  }
-  int status = 0;
-  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-TEST_F(LayoutFile, ReadOnlyFileBesideTheExecutable) {
-  write(exe_, "left_pct = 70\nmatches_pct = 20\n");
-  fs::permissions(exe_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  for (const std::uint16_t left : {30, 35}) {
-    if (!save_unprivileged(LayoutConfig{left, 40}, exe_, home_)) GTEST_SKIP() << "cannot drop root";
-    EXPECT_EQ(read(exe_), "left_pct = 70\nmatches_pct = 20\n");
-    EXPECT_EQ(read(home_), toml(left, 40));
-    EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{70, 20}));
-  }
-}
-
-TEST_F(LayoutFile, UnwritableExecutableDirectory) {
-  const auto no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  fs::permissions(root_ / "exe", fs::perms::all & ~no_write);
-  if (!save_unprivileged(LayoutConfig{30, 40}, exe_, home_)) GTEST_SKIP() << "cannot drop root";
-  EXPECT_FALSE(fs::exists(exe_));
-  EXPECT_EQ(read(home_), toml(30, 40));
-  EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{30, 40}));
-}
-
-TEST_F(LayoutFile, HomeSideFailuresAreIgnored) {
-  // HOME is a regular file: neither the directory nor the file can be made.
-  write((root_ / "homefile").string(), "x");
-  const std::string blocked = home_layout_path_for((root_ / "homefile").c_str());
-  save_layout_to(LayoutConfig{30, 40}, std::nullopt, blocked);
-  EXPECT_EQ(read((root_ / "homefile").string()), "x");
-  EXPECT_EQ(load_layout_from(std::nullopt, blocked), (LayoutConfig{40, 60}));
-}
-
 // Runs body in a child process, which an alarm ends after 10 s so that a
 // read or write that waits fails the test instead of hanging it. Gives the
 // child's exit status: body's, or -1 when it did not exit.
@@ -251,6 +203,63 @@ int in_child(const std::function<int()>& body) {
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Who runs a save: this process's user, a user that file permissions apply
+// to (nobody, when this process is root), or this user with a 16-byte limit
+// on file size, which stands for a full disk.
+enum class Saver { Owner, Unprivileged, FullDisk };
+
+// Saves config in a child process as saver; 0 when it ran to the end, 2
+// when root could not be dropped.
+int save_as(Saver saver, const std::string& exe, const std::string& home, const LayoutConfig& config) {
+  return in_child([&] {
+    if (saver == Saver::Unprivileged && ::geteuid() == 0 &&
+        (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      return 2;
+    if (saver == Saver::FullDisk) {
+      // As the program has it: a write past the limit fails, and does not
+      // end the process.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{16, 16};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+    }
+    save_layout_to(config, exe, home);
+    return 0;
+  });
+}
+
+TEST_F(LayoutFile, ReadOnlyFileBesideTheExecutable) {
+  write(exe_, "left_pct = 70\nmatches_pct = 20\n");
+  fs::permissions(exe_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const std::uint16_t left : {30, 35}) {
+    const int status = save_as(Saver::Unprivileged, exe_, home_, LayoutConfig{left, 40});
+    if (status == 2) GTEST_SKIP() << "cannot drop root";
+    ASSERT_EQ(status, 0) << "the save did not end";
+    EXPECT_EQ(read(exe_), "left_pct = 70\nmatches_pct = 20\n");
+    EXPECT_EQ(read(home_), toml(left, 40));
+    EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{70, 20}));
+  }
+}
+
+TEST_F(LayoutFile, UnwritableExecutableDirectory) {
+  const auto no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(root_ / "exe", fs::perms::all & ~no_write);
+  const int status = save_as(Saver::Unprivileged, exe_, home_, LayoutConfig{30, 40});
+  if (status == 2) GTEST_SKIP() << "cannot drop root";
+  ASSERT_EQ(status, 0) << "the save did not end";
+  EXPECT_FALSE(fs::exists(exe_));
+  EXPECT_EQ(read(home_), toml(30, 40));
+  EXPECT_EQ(load_layout_from(exe_, home_), (LayoutConfig{30, 40}));
+}
+
+TEST_F(LayoutFile, HomeSideFailuresAreIgnored) {
+  // HOME is a regular file: neither the directory nor the file can be made.
+  write((root_ / "homefile").string(), "x");
+  const std::string blocked = home_layout_path_for((root_ / "homefile").c_str());
+  save_layout_to(LayoutConfig{30, 40}, std::nullopt, blocked);
+  EXPECT_EQ(read((root_ / "homefile").string()), "x");
+  EXPECT_EQ(load_layout_from(std::nullopt, blocked), (LayoutConfig{40, 60}));
 }
 
 TEST_F(LayoutFile, OnlyARegularFileUpToTheSizeLimitIsRead) {
@@ -280,30 +289,6 @@ TEST_F(LayoutFile, OnlyARegularFileUpToTheSizeLimitIsRead) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(in_child([&] { return load_layout_from(c.path, home_) == c.expected ? 0 : 1; }), 0);
   }
-}
-
-// Who runs a save: this process's user, a user that file permissions apply
-// to (nobody, when this process is root), or this user with a 16-byte limit
-// on file size, which stands for a full disk.
-enum class Saver { Owner, Unprivileged, FullDisk };
-
-// Saves 73 and 18 in a child process as saver; 0 when it ran to the end, 2
-// when root could not be dropped.
-int save_as(Saver saver, const std::string& exe, const std::string& home) {
-  return in_child([&] {
-    if (saver == Saver::Unprivileged && ::geteuid() == 0 &&
-        (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      return 2;
-    if (saver == Saver::FullDisk) {
-      // As the program has it: a write past the limit fails, and does not
-      // end the process.
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{16, 16};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
-    }
-    save_layout_to(LayoutConfig{73, 18}, exe, home);
-    return 0;
-  });
 }
 
 // Names under dir that start with "." other than the home side's ".config":
@@ -434,7 +419,7 @@ TEST_F(LayoutFile, ASaveReplacesTheFileWholeOrLeavesItAsItWas) {
       not_run.push_back(c.what);
       continue;
     }
-    const int status = save_as(c.saver, place.exe, place.home);
+    const int status = save_as(c.saver, place.exe, place.home, LayoutConfig{73, 18});
     fs::permissions(place.exe_dir, fs::perms::all);
     if (status == 2) {
       not_run.push_back(c.what);
