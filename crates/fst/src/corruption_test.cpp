@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "fst/builder.h"
 #include "fst/stream.h"
+#include "test_files.h"
 
 namespace qm::fst {
 namespace {
@@ -48,28 +49,8 @@ TEST(FstCorruption, MutatedMapsNeverMisbehave) {
   std::mt19937_64 rng(7);
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::uint8_t> bad = good;
-    switch (round % 4) {
-      case 0:  // a few random bytes
-        for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) bad[rng() % bad.size()] = rng();
-        break;
-      case 1:  // a flipped bit in the nodes, footer kept
-        bad[16 + rng() % (bad.size() - 36)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
-        break;
-      case 2:  // cut at the end
-        bad.resize(rng() % bad.size());
-        break;
-      default: {  // a run of bytes cut out of the middle
-        const std::size_t from = rng() % bad.size();
-        const std::size_t len = 1 + rng() % 40;
-        bad.erase(bad.begin() + from, bad.begin() + std::min(bad.size(), from + len));
-        break;
-      }
-    }
-    // A copy of exactly the right size, so that the sanitizer sees any read
-    // past the end.
-    const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[bad.size()]);
-    std::copy(bad.begin(), bad.end(), exact.get());
-    exercise(Bytes(exact.get(), bad.size()), keys);
+    test::damage(bad, round, rng);
+    exercise(test::ExactCopy(bad).bytes(), keys);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -232,27 +231,8 @@ TEST(KeyList, DamagedMapsGiveTheStreamsKeys) {
   std::mt19937_64 rng(11);
   for (int round = 0; round < 3000; ++round) {
     File bad = good;
-    switch (round % 4) {
-      case 0:
-        for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) bad[rng() % bad.size()] = static_cast<std::uint8_t>(rng());
-        break;
-      case 1:
-        bad[16 + rng() % (bad.size() - 36)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
-        break;
-      case 2:
-        bad.resize(rng() % bad.size());
-        break;
-      default: {
-        const std::size_t from = rng() % bad.size();
-        bad.erase(bad.begin() + static_cast<std::ptrdiff_t>(from),
-                  bad.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bad.size(), from + 1 + rng() % 40)));
-        break;
-      }
-    }
-    // Exactly the bytes, so that the sanitizer sees any read past them.
-    const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[bad.size()]);
-    std::copy(bad.begin(), bad.end(), exact.get());
-    expect_as_the_stream(Bytes(exact.get(), bad.size()), round % 3 == 0 ? 1000 : 1 << 16);
+    test::damage(bad, round, rng);
+    expect_as_the_stream(test::ExactCopy(bad).bytes(), round % 3 == 0 ? 1000 : 1 << 16);
     if (HasFatalFailure()) return;
   }
 }

@@ -115,7 +115,9 @@ struct NodeLayout {
     target = delta == 0 ? LEAF_ADDRESS : static_cast<std::uint32_t>(end - delta);
     return true;
   }
-  bool target_at(const MapBytes& m, std::uint32_t i, std::uint32_t& target) const {
+  // Transition i's target: its stored delta read and turned into an address
+  // as target_of_delta does.
+  bool read_target(const MapBytes& m, std::uint32_t i, std::uint32_t& target) const {
     std::uint64_t delta;
     std::uint64_t output;
     read_fields(m, i, delta, output);
@@ -127,11 +129,11 @@ struct NodeLayout {
     read_fields(m, i, delta, output);
     return output;
   }
-  bool single_target(const MapBytes& m, std::uint32_t& target) const { return target_at(m, 0, target); }
+  bool single_target(const MapBytes& m, std::uint32_t& target) const { return read_target(m, 0, target); }
   std::uint64_t single_output(const MapBytes& m) const { return output_at(m, 0); }
   std::uint8_t multi_input(const MapBytes& m, std::uint32_t i) const { return m.data[inputs - 1 - i]; }
   bool multi_target(const MapBytes& m, std::uint32_t i, std::uint32_t& target) const {
-    return target_at(m, i, target);
+    return read_target(m, i, target);
   }
   std::uint64_t multi_output(const MapBytes& m, std::uint32_t i) const { return output_at(m, i); }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -220,12 +219,9 @@ TEST(NodeLayout, ReadsAsTheReferenceOnIntactAndDamagedMaps) {
       for (int k = 1 + static_cast<int>(rng() % 8); k > 0; --k) bytes[rng() % bytes.size()] = rng();
     }
     if (round % 3 == 2) bytes.resize(bytes.size() - 1 - rng() % 200);  // nodes at the very end
-    // A copy of exactly the right size, so that the sanitizer sees a read
-    // past the end.
-    const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[bytes.size()]);
-    std::copy(bytes.begin(), bytes.end(), exact.get());
+    const test::ExactCopy exact(bytes);
     for (const std::uint64_t version : {1, 2, 3}) {
-      expect_reads_as_reference(Bytes(exact.get(), bytes.size()), version);
+      expect_reads_as_reference(exact.bytes(), version);
       if (HasFailure()) return;
     }
   }

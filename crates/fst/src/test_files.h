@@ -1,8 +1,13 @@
 // Helpers for tests that build map files byte by byte.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "base/bytes.h"
@@ -51,5 +56,43 @@ inline File multi_node_at_48() {
   put_bytes(f, {0x00, 0x00, 0xBD, 0x01, 0xA1, 0x01, 0x01, 0x0D, 0x70, 0x61, 0x12, 0x42});
   return f;
 }
+
+// Damages a map's bytes in one of four ways, by round % 4: a few random
+// bytes; a flipped bit in the nodes, header and footer kept; a cut at the
+// end; a run of bytes cut out of the middle.
+inline void damage(File& f, int round, std::mt19937_64& rng) {
+  switch (round % 4) {
+    case 0:
+      for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) f[rng() % f.size()] = static_cast<std::uint8_t>(rng());
+      break;
+    case 1:
+      f[16 + rng() % (f.size() - 36)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+      break;
+    case 2:
+      f.resize(rng() % f.size());
+      break;
+    default: {
+      const std::size_t from = rng() % f.size();
+      const std::size_t len = 1 + rng() % 40;
+      f.erase(f.begin() + static_cast<std::ptrdiff_t>(from),
+              f.begin() + static_cast<std::ptrdiff_t>(std::min(f.size(), from + len)));
+      break;
+    }
+  }
+}
+
+// A copy of the bytes in a block of exactly their size, so that the
+// sanitizer sees any read past them.
+class ExactCopy {
+ public:
+  explicit ExactCopy(const File& f) : data_(new std::uint8_t[f.size()]), size_(f.size()) {
+    std::copy(f.begin(), f.end(), data_.get());
+  }
+  std::span<const std::uint8_t> bytes() const { return {data_.get(), size_}; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> data_;
+  std::size_t size_;
+};
 
 }  // namespace qm::fst::test
