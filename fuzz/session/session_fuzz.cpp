@@ -22,14 +22,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "base/utf8.h"
 #include "dictionary/testing/fixture.h"
 #include "input/decoder.h"
-#include "program/keys.h"
-#include "program/mouse.h"
+#include "program/event_loop.h"
 #include "session_input.h"
 #include "state/app.h"
 #include "terminal/encode.h"
@@ -80,26 +78,14 @@ class Session {
     event(qm::term::ResizeEvent{screen_.size().width, screen_.size().height});
   }
 
+  // The program's own dispatch. A quit would end the session here, and a
+  // drag's end would save the layout: the session goes on without the key,
+  // and no file is written.
   void event(const qm::term::Event& e) {
-    bool redraw = false;
-    if (const auto* key = std::get_if<qm::term::KeyEvent>(&e)) {
-      auto result = qm::program::key_result(*key, app_->legal.has_value());
-      // A quit would end the session here; the state it leaves is the one
-      // without the key.
-      if (auto* action = std::get_if<qm::Action>(&result)) {
-        app_->apply(std::move(*action));
-        redraw = true;
-      }
-    } else if (const auto* mouse = std::get_if<qm::term::MouseEvent>(&e)) {
-      // A drag's end would save the layout; no file is written here.
-      redraw = qm::program::dispatch_mouse(*mouse, *app_, view_).redraw;
-    } else if (std::holds_alternative<qm::term::ResizeEvent>(e)) {
-      // The sizes between may have changed the screen, even where the last
-      // is the size drawn before: the frame is drawn in full.
-      terminal_->invalidate();
-      redraw = true;
-    }
-    if (redraw) frame();
+    using qm::program::Outcome;
+    const Outcome outcome = qm::program::dispatch(e, *app_, view_).outcome;
+    if (outcome == Outcome::Repaint) terminal_->invalidate();
+    if (outcome == Outcome::Redraw || outcome == Outcome::Repaint) frame();
   }
 
   void frame() {
