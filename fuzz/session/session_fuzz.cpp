@@ -15,16 +15,15 @@
 // output would grow with the square of what is typed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/utf8.h"
+#include "check.h"
 #include "dictionary/testing/fixture.h"
 #include "input/decoder.h"
 #include "program/event_loop.h"
@@ -41,19 +40,14 @@
 
 namespace {
 
+using qm::fuzz::check;
+
 // Cells compared in one input, at most; a session of many large frames ends
 // there.
 constexpr std::size_t CELL_BUDGET = std::size_t{1} << 17;
 // A base character and the zero-width characters a cell keeps after it.
 constexpr std::size_t MAX_CELL_CHARS = 1 + qm::ui::MAX_ZERO_WIDTH;
 constexpr std::string_view FRAME_END = "\x1b[0m\x1b[?25l";
-
-// A failed check names its line.
-void check(bool ok, std::source_location where = std::source_location::current()) {
-  if (ok) return;
-  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
-  __builtin_trap();
-}
 
 class Session {
  public:
