@@ -144,16 +144,18 @@ PtyProgram::PtyProgram(const fs::path& exe, const fs::path& home, Options option
 }
 
 PtyProgram::~PtyProgram() {
-  if (pid_ > 0 && !status_) {
-    if (program_ != pid_) ::kill(program_, SIGKILL);
-    ::kill(pid_, SIGKILL);
-    int st = 0;
-    ::waitpid(pid_, &st, 0);
-  }
+  if (pid_ > 0 && !status_) kill();
   if (master_ >= 0) ::close(master_);
   if (err_ >= 0) ::close(err_);
   if (out_ >= 0) ::close(out_);
   if (states_fd_ >= 0) ::close(states_fd_);
+}
+
+void PtyProgram::kill() {
+  if (program_ != pid_) ::kill(program_, SIGKILL);
+  ::kill(pid_, SIGKILL);
+  int st = 0;
+  ::waitpid(pid_, &st, 0);
 }
 
 void PtyProgram::send(std::string_view bytes) {
@@ -262,10 +264,7 @@ std::optional<int> PtyProgram::wait_exit(Millis timeout) {
   const auto deadline = Clock::now() + timeout;
   while (running()) {
     if (Clock::now() >= deadline) {
-      if (program_ != pid_) ::kill(program_, SIGKILL);
-      ::kill(pid_, SIGKILL);
-      int st = 0;
-      ::waitpid(pid_, &st, 0);
+      kill();
       status_ = -1;
       return std::nullopt;
     }
@@ -288,11 +287,7 @@ bool PtyProgram::job_stopped() const {
 }
 
 bool PtyProgram::wait_stopped(Millis timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!job_stopped()) {
-    if (Clock::now() >= deadline || !pump(deadline)) return job_stopped();
-  }
-  return true;
+  return read_until([&](const std::string&) { return job_stopped(); }, timeout);
 }
 
 bool PtyProgram::terminal_is_raw() const {

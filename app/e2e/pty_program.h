@@ -104,6 +104,8 @@ class PtyProgram {
 
   // The last stop or continuation reported by the job's parent is a stop.
   bool job_stopped() const;
+  // Kills the program and its parent, if it has one, and reaps the child.
+  void kill();
 
   pid_t pid_ = -1;      // the child: the program, or with as_job its parent
   pid_t program_ = -1;  // the program

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
 #include <string>
 
@@ -154,8 +153,7 @@ TEST(Session, AResizeClearsTheScreenAndDrawsAtTheNewSize) {
   auto p = s.start();
   const std::size_t before = p->output().size();
   p->resize(100, 30);
-  ASSERT_TRUE(p->read_until(
-      [&](const std::string& out) { return out.size() > before && out.ends_with(kFrameEnd); }, 3s));
+  ASSERT_TRUE(Session::frame_since(*p, before, 3s));
   const std::string after = p->output().substr(before);
   ASSERT_TRUE(after.starts_with("\x1b[2J"));
   term::ScreenModel screen(100, 30);

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "check.h"
 #include "dataset_input.h"
 #include "dictionary/entry_meanings.h"
 #include "dictionary/expansions.h"
@@ -34,15 +33,10 @@
 
 namespace {
 
+using qm::fuzz::check;
+
 constexpr std::size_t MAX_QUERIES = 24;
 constexpr std::size_t MAX_ENTRIES = 6;  // looked at per query
-
-// A failed check names its line.
-void check(bool ok, std::source_location where = std::source_location::current()) {
-  if (ok) return;
-  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
-  __builtin_trap();
-}
 
 void check_links(const std::vector<std::vector<qm::Link>>& links, std::span<const std::string> meanings) {
   check(links.size() == meanings.size());

@@ -22,15 +22,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/utf8.h"
+#include "check.h"
 #include "fst/fst.h"
 #include "fst/key_list.h"
 #include "fst/key_walk.h"
@@ -39,19 +38,14 @@
 
 namespace {
 
+using qm::fuzz::check;
+
 using Key = std::pair<std::string, std::uint64_t>;
 
 // A small corrupt map can describe exponentially many keys.
 constexpr std::size_t MAX_KEYS = 4096;
 constexpr std::size_t MAX_PROBES = 48;
 constexpr std::size_t MAX_PREFIXES = 24;
-
-// A failed check names its line.
-void check(bool ok, std::source_location where = std::source_location::current()) {
-  if (ok) return;
-  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
-  __builtin_trap();
-}
 
 struct MapFacts {
   bool regular = true;   // inputs ascending, each found at its own transition

@@ -34,14 +34,7 @@ void write(const fs::path& path, std::string_view text) {
   }
 }
 
-void write(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
+void write(const fs::path& path, const Bytes& bytes) { write(path, qm::as_text(bytes)); }
 
 Bytes fst_map(const std::vector<std::pair<std::string, std::uint64_t>>& entries) {
   qm::fst::FstBuilder builder;

@@ -15,21 +15,18 @@
 // output would grow with the square of what is typed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "base/utf8.h"
+#include "check.h"
 #include "dictionary/testing/fixture.h"
 #include "input/decoder.h"
-#include "program/keys.h"
-#include "program/mouse.h"
+#include "program/event_loop.h"
 #include "session_input.h"
 #include "state/app.h"
 #include "terminal/encode.h"
@@ -43,19 +40,14 @@
 
 namespace {
 
+using qm::fuzz::check;
+
 // Cells compared in one input, at most; a session of many large frames ends
 // there.
 constexpr std::size_t CELL_BUDGET = std::size_t{1} << 17;
 // A base character and the zero-width characters a cell keeps after it.
 constexpr std::size_t MAX_CELL_CHARS = 1 + qm::ui::MAX_ZERO_WIDTH;
 constexpr std::string_view FRAME_END = "\x1b[0m\x1b[?25l";
-
-// A failed check names its line.
-void check(bool ok, std::source_location where = std::source_location::current()) {
-  if (ok) return;
-  std::fprintf(stderr, "check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
-  __builtin_trap();
-}
 
 class Session {
  public:
@@ -80,26 +72,14 @@ class Session {
     event(qm::term::ResizeEvent{screen_.size().width, screen_.size().height});
   }
 
+  // The program's own dispatch. A quit would end the session here, and a
+  // drag's end would save the layout: the session goes on without the key,
+  // and no file is written.
   void event(const qm::term::Event& e) {
-    bool redraw = false;
-    if (const auto* key = std::get_if<qm::term::KeyEvent>(&e)) {
-      auto result = qm::program::key_result(*key, app_->legal.has_value());
-      // A quit would end the session here; the state it leaves is the one
-      // without the key.
-      if (auto* action = std::get_if<qm::Action>(&result)) {
-        app_->apply(std::move(*action));
-        redraw = true;
-      }
-    } else if (const auto* mouse = std::get_if<qm::term::MouseEvent>(&e)) {
-      // A drag's end would save the layout; no file is written here.
-      redraw = qm::program::dispatch_mouse(*mouse, *app_, view_).redraw;
-    } else if (std::holds_alternative<qm::term::ResizeEvent>(e)) {
-      // The sizes between may have changed the screen, even where the last
-      // is the size drawn before: the frame is drawn in full.
-      terminal_->invalidate();
-      redraw = true;
-    }
-    if (redraw) frame();
+    using qm::program::Outcome;
+    const Outcome outcome = qm::program::dispatch(e, *app_, view_).outcome;
+    if (outcome == Outcome::Repaint) terminal_->invalidate();
+    if (outcome == Outcome::Redraw || outcome == Outcome::Repaint) frame();
   }
 
   void frame() {

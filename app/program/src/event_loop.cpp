@@ -13,46 +13,37 @@
 
 namespace qm::program {
 
-namespace {
-
-// Repaint: the screen may no longer show the last frame, so the next one is
-// drawn in full.
-enum class Outcome : std::uint8_t { Quiet, Redraw, Repaint, Quit, Suspend, Resume };
-
-Outcome dispatch(term::Event& event, App& app, view::ViewState& view) {
+Dispatched dispatch(const term::Event& event, App& app, view::ViewState& view) {
   return std::visit(
-      [&](auto& e) -> Outcome {
+      [&](const auto& e) -> Dispatched {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, term::KeyEvent>) {
           auto result = key_result(e, app.legal.has_value());
-          if (std::holds_alternative<Quit>(result)) return Outcome::Quit;
+          if (std::holds_alternative<Quit>(result)) return {Outcome::Quit};
           if (auto* action = std::get_if<Action>(&result)) {
             app.apply(std::move(*action));
-            return Outcome::Redraw;
+            return {Outcome::Redraw};
           }
-          return Outcome::Quiet;
+          return {Outcome::Quiet};
         } else if constexpr (std::is_same_v<E, term::MouseEvent>) {
           const MouseOutcome out = dispatch_mouse(e, app, view);
-          if (out.save_layout) layout::save_layout(app.layout);
-          return out.redraw ? Outcome::Redraw : Outcome::Quiet;
+          return {out.redraw ? Outcome::Redraw : Outcome::Quiet, out.save_layout};
         } else if constexpr (std::is_same_v<E, term::ResizeEvent>) {
           // The size may have changed and changed back before this frame
           // reads it, and the terminal may have lost or moved cells meanwhile.
-          return Outcome::Repaint;
+          return {Outcome::Repaint};
         } else if constexpr (std::is_same_v<E, term::SignalEvent>) {
           // The terminating signals end the loop as a quit does; main then
           // ends the process by the signal.
-          if (e.number == SIGTSTP) return Outcome::Suspend;
-          if (e.number == SIGCONT) return Outcome::Resume;
-          return Outcome::Quit;
+          if (e.number == SIGTSTP) return {Outcome::Suspend};
+          if (e.number == SIGCONT) return {Outcome::Resume};
+          return {Outcome::Quit};
         } else {
-          return Outcome::Quiet;
+          return {Outcome::Quiet};
         }
       },
       event);
 }
-
-}  // namespace
 
 Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events, App& app, view::ViewState& view) {
   bool redraw = true;
@@ -66,7 +57,8 @@ Result<void> run_event_loop(term::Terminal& terminal, term::EventSource& events,
       continue;
     }
     QM_TRY(term::Event event, events.read());
-    const Outcome outcome = dispatch(event, app, view);
+    const auto [outcome, save_layout] = dispatch(event, app, view);
+    if (save_layout) layout::save_layout(app.layout);
     if (outcome == Outcome::Quit) return {};
     if (outcome == Outcome::Suspend) QM_TRY(suspend(terminal));
     if (outcome == Outcome::Resume) QM_TRY(resume(terminal));
