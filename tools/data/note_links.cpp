@@ -68,24 +68,17 @@ struct Tally {
   std::map<std::string, std::size_t> linked_words, expanded_words;
 };
 
-std::vector<std::string> meanings_of(const qm::Entry& entry) {
-  std::vector<std::string> out;
-  for (const qm::Sense& s : entry.senses) out.insert(out.end(), s.meanings.begin(), s.meanings.end());
-  return out;
-}
-
 // Adds one entry to tally; when out is given, also prints its meanings with
 // their links and expansions (those inside a note marked with *).
 void scan_entry(std::string_view headword, const qm::Entry& entry, const qm::Dictionary& dict, Tally& tally,
                 std::ostream* out) {
-  const std::vector<std::string> meanings = meanings_of(entry);
-  qm::EntryMeanings scanned{std::span<const std::string>(meanings)};
+  qm::EntryMeanings scanned{std::span<const qm::Sense>(entry.senses)};
   const auto expansions = qm::expand_entry(headword, scanned, dict);
   const auto links = qm::links_of_entry(headword, scanned, dict);
   std::size_t i = 0;
   for (const qm::Sense& sense : entry.senses) {
     for (std::size_t k = 0; k < sense.meanings.size(); ++k, ++i) {
-      const std::string& text = meanings[i];
+      const std::string& text = sense.meanings[k];
       ++tally.meanings;
       tally.with_note += has_note(text);
       if (out) *out << "  " << sense.pos << ": " << text << "\n";

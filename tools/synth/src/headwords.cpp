@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/utf8.h"
 #include "english.h"
 #include "paradigms.h"
 
@@ -75,10 +76,9 @@ bool has_back_vowel(std::string_view s) { return s.find_first_of("aou") != std::
 
 std::string harmonise(std::string_view s, bool front_vowels) { return front_vowels ? front(s) : std::string(s); }
 
-// The word without its last character (a letter of one or two bytes).
+// The word without its last character.
 std::string drop_last(std::string s) {
-  while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-  if (!s.empty()) s.pop_back();
+  utf8::pop_back(s);
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "english.h"
 
 namespace qm::synthetic {
@@ -248,8 +249,7 @@ std::string MeaningWriter::gloss(Rng& rng, std::uint32_t id, std::size_t target,
   }
   if (m.size() > MAX_MEANING_BYTES) {  // cut at a character boundary
     m.resize(MAX_MEANING_BYTES);
-    while (!m.empty() && (static_cast<unsigned char>(m.back()) & 0xC0) == 0x80) m.pop_back();
-    if (!m.empty() && static_cast<unsigned char>(m.back()) >= 0xC0) m.pop_back();
+    if (!m.empty() && static_cast<unsigned char>(m.back()) >= 0x80) utf8::pop_back(m);
   }
   return m;
 }
